@@ -1,0 +1,24 @@
+// The parallel line on Linux: a parallel or USB printer device, a FIFO, or a file to append to.
+#pragma once
+
+#include "platform/host/line.h"
+#include "platform/host/posix.h"
+
+namespace platform {
+
+class PrinterDevice : public ParallelLine {
+public:
+    // Never creates the path: a mistyped one must fail, not collect the pages.
+    explicit PrinterDevice(std::string path);
+
+    std::size_t Write(BytesView bytes) override;
+    bool Drained() override;
+
+private:
+    void CheckPaper();
+
+    std::string path_;
+    Descriptor device_;
+};
+
+}  // namespace platform

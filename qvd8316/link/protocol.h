@@ -1,0 +1,115 @@
+// The link protocol. It shows nothing on the screen and reports only through its results.
+//
+// The printer speaks only when polled, and every poll brings one answer. Two toggle bits make the
+// exchange safe to repeat:
+//
+//  - The data toggle changes with every block the PC sends, and the printer shows the toggle of the
+//    last block it took. When it still shows the old one, the block was lost and goes again.
+//  - The answer toggle changes when the printer has something new to say, and the PC shows in its
+//    polls the toggle of the last answer it took. So a damaged answer can simply be asked for
+//    again.
+//
+// A transfer is: some polls to get in step; each block once the printer is ready, and a poll to see
+// that it arrived; then polls until the new answer that tells how much the printer took.
+#pragma once
+
+#include <functional>
+
+#include "qvd8316/link/driver.h"
+
+namespace qvd8316 {
+
+enum class Result {
+    kOk = 0,
+    kMismatch = 1,  // no such port; printer not identified; or it took another count than was sent
+    kTimeout = 2,
+};
+
+enum class PollResult { kInStep = 0, kNewAnswer = 1, kTimeout = 2, kToggleTakenOver = 3 };
+
+struct Transfer {
+    Result result = Result::kTimeout;
+    std::size_t accepted = 0;
+    Bytes StatoComando{};  // five bytes; empty unless the printer closed the transfer
+    Bytes reply{};
+};
+
+enum class Event {
+    kFrameTaken = 0,
+    kResetStarted = 1,
+    kPollStarted = 2,
+    kDsrSeen = 3,
+    kDsrStillOff = 4,
+    kAnswerTaken = 5,
+    kControlSet = 6,
+    kStatusSet = 7,
+    kShortNewAnswer = 8,
+    kLongNewAnswer = 9,
+    kAnswerAwaited = 10,
+    kBlockStarted = 12,
+};
+
+// For tracing. Called from the main flow, never from an interrupt routine.
+using EventHook = std::function<void(Event, BytesView bytes, std::size_t number, int value)>;
+
+// Asked between the polls that wait for the printer's progress; true ends the transfer as a
+// time-out.
+using GiveUp = std::function<bool()>;
+
+class Protocol {
+public:
+    static constexpr std::size_t kLongestReply = 255;
+
+    Protocol(platform::Pc& pc, const platform::LineSettings& settings) : driver_(pc, settings) {}
+
+    // Only the low byte of `port` counts. The hook may be null.
+    Result ApriCollegamento(int port, EventHook hook, unsigned timeout_ticks);
+    const Bytes& open_failure() const { return driver_.failure(); }
+    Result ResetCollegamento(int channel);
+    Result ChiudiCollegamento();
+
+    Transfer TrasferisciDati(BytesView data, const GiveUp& give_up = nullptr);
+    Transfer TrasferisciConRisposta(BytesView data);
+
+    PollResult InterrogaStampante(int channel);
+    Result InterrogaCanale1() { return PollOnce(CanaleDati); }
+    Result InterrogaCanale2() { return PollOnce(CanaleRisposta); }
+
+    int TipoStampante = 1;
+
+private:
+    enum class CrcRule { kCheck, kCheckUnlessRepeated, kIgnore };
+    enum class Heard { kFrame, kNoise, kNothing };
+
+    // The limit on a wait for the printer's progress, however many polls that takes.
+    struct Patience;
+
+    Transfer Trasferisci(int channel, BytesView data, const GiveUp& give_up);
+    bool WarmUp(int channel, const GiveUp& give_up);
+    PollResult DeliverBlock(int channel, BytesView block, bool last, const GiveUp& give_up);
+    bool AwaitNewAnswer(int channel, const GiveUp& give_up, bool in_transfer);
+    Bytes CopiaStato(int channel) const;
+    bool ConfrontaRisposta(BytesView pattern) const;
+
+    Result PollOnce(int channel);
+    Heard Exchange(int channel, Trama& answer);
+    bool PrendiTrama(Trama& destination);
+    PollResult CompareToggles();
+
+    template <typename Condition>
+    bool BoundedWait(Condition done);
+    bool Start(const Trama& frame, Event event);
+    void Raise(Event event, BytesView bytes = {}, std::size_t number = 0, int value = 0);
+
+    Driver driver_;
+    bool open_ = false;
+    CrcRule crc_rule_ = CrcRule::kCheck;
+    EventHook GestoreEventi;
+    unsigned TimeoutTick = 0;
+    unsigned PausaTrame = 0;
+    std::uint8_t Alternanza = 0;
+    std::uint8_t UltimoStato = 0;
+    TramaRisposta UltimaRisposta;
+};
+
+}  // namespace qvd8316
