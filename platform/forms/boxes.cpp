@@ -48,7 +48,7 @@ public:
         AddButtons(row, 1 + (width - buttons_width) / 2);
 
         const int height = row + kControlHeight + 2;
-        bounds = {(Screen::kRows - height) / 2, (kWidestText - width) / 2, height, width + 4};
+        bounds = {(Screen::kRows - 1 - height) / 2, (kWidestText - width) / 2, height, width + 4};
         on_key_press = [this](int key) { return HandleBoxKey(key); };
     }
 
