@@ -24,6 +24,8 @@ BytesView Trimmed(BytesView text) {
 bool IsStation(BytesView text, int lowest) {
     const bool one_word = std::ranges::all_of(text, [](char byte) { return Code(byte) > ' '; });
     const double value = NumericValue(text);
+    // kt7krd would take it for the start of the edition.
+    if (Contains(UpperCase(text), "QVD")) return false;
     return !text.empty() && one_word && value >= lowest && value <= kLastStation;
 }
 

@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 
 constexpr int kFlags = O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
 constexpr int kUsageError = 2;
-constexpr int kOwnFailure = 127;
+constexpr int kOwnFailure = 125;
 
 Instant Now() {
     return std::chrono::steady_clock::now();
@@ -112,7 +112,6 @@ private:
 
 // Files the page under the number after the highest in the folder.
 void FilePage(const fs::path& folder, BytesView svg) {
-    fs::create_directories(folder);
     double highest = 0;
     for (const auto& entry : fs::directory_iterator(folder))
         highest = std::max(highest, std::min(NumericValue(entry.path().stem().string()), 1e9));
@@ -152,7 +151,17 @@ private:
     }
 };
 
+// At a terminal, Ctrl-C reaches the command by itself.
+void PassSignalsOn(pid_t child) {
+    const bool at_terminal = tcgetpgrp(STDIN_FILENO) == getpgrp();
+    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+        const bool typed = at_terminal && (signal == SIGINT || signal == SIGQUIT);
+        if (TakeSignal(signal) && !typed) kill(child, signal);
+    }
+}
+
 int Simulate(const fs::path& paper, const std::vector<std::string>& command, Tray& tray) {
+    fs::create_directories(paper);
     PlainPrinter plain(tray);
     PlainPrinter parallel(tray);
     QvdPrinter qvd(tray);
@@ -162,8 +171,7 @@ int Simulate(const fs::path& paper, const std::vector<std::string>& command, Tra
                       SerialCable("KT7_COM2", qvd, LineSettings{}.ByteTime()),
                       ParallelCable(folder.path() / "lpt1", parallel)};
 
-    // Ctrl-C reaches the command from the terminal, and the printers stay on for as long as it
-    // runs.
+    // The printers stay on for as long as the command runs.
     CatchSignals({SIGCHLD, SIGINT, SIGQUIT, SIGTERM, SIGHUP});
     const Offspring offspring;
     const pid_t child = Spawn(command.front(), command);
@@ -179,8 +187,7 @@ int Simulate(const fs::path& paper, const std::vector<std::string>& command, Tra
         PollUntil(due, watched);
 
         running = running && waitpid(child, &status, WNOHANG) == 0;
-        for (int signal : {SIGTERM, SIGHUP})
-            if (running && TakeSignal(signal)) kill(child, signal);
+        if (running) PassSignalsOn(child);
         heard = false;
         for (Cable& cable : cables) heard = cable.Serve() || heard;
         for (const std::string& page : std::exchange(tray.pages, {})) FilePage(paper, page);

@@ -12,7 +12,6 @@ class Console {
 public:
     explicit Console(Pc& pc) : pc_(pc) {}
 
-    Pc& pc() const { return pc_; }
     Host& host() const { return pc_.host(); }
 
     void Cls();

@@ -27,7 +27,7 @@ public:
     std::function<bool(int key)> on_key_press;
 
     void SetFocus() { root_->focus_ = this; }
-    bool HasFocus() const { return root_->focus_ == this; }
+
     // Visible and enabled, and so are its containers.
     bool Usable() const;
 

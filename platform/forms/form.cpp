@@ -61,6 +61,8 @@ void Form::Show() {
 
 void Form::Hide() {
     std::erase(desktop_.shown_, this);
+    // The second half of a double-click on a box must not open what lies under it.
+    desktop_.second_click_limit_ = {};
 }
 
 void Form::Unload() {

@@ -57,6 +57,7 @@ void CreateIfMissing(const std::string& name) {
 // the new one.
 void Replace(const std::string& name, BytesView content) {
     const std::string target = Resolve(name);
+    if (access(target.c_str(), W_OK) < 0 && errno != ENOENT) ThrowSystemError(name);
     const std::string draft = "." + target + "." + std::to_string(getpid());
     unlink(draft.c_str());
     try {

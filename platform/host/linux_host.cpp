@@ -62,8 +62,8 @@ std::string FailureOf(const std::string& name, int status) {
 }  // namespace
 
 LinuxHost::LinuxHost() {
-    // SIGPIPE is caught only so that a write to a FIFO without a reader fails like any other.
-    CatchSignals({SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGCHLD, SIGPIPE});
+    // The last two are caught only so that the write which raises them fails like any other.
+    CatchSignals({SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGCHLD, SIGPIPE, SIGXFSZ});
 }
 
 Terminal& LinuxHost::terminal() {
@@ -88,8 +88,7 @@ void LinuxHost::Wait(Instant deadline, std::span<Line* const> lines) {
     for (Line* line : lines) watched.push_back({static_cast<TtyLine*>(line)->fd(), POLLIN, 0});
     PollUntil(std::min(deadline, terminal().KeyDeadline()), watched);
 
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-        if (TakeSignal(signal)) throw Terminated{signal};
+    ThrowIfTerminated();
     if (TakeSignal(SIGWINCH)) terminal().Resized();
     terminal().ReadKeys(watched.front().revents != 0, Now(), keys);
 }
@@ -129,7 +128,7 @@ bool LinuxHost::HasProgram(const std::string& name) {
 
 void LinuxHost::RunChild(const std::string& name, const std::vector<std::string>& arguments) {
     terminal().Release();
-    keys.clear();  // a second Enter must not start the child again when it ends
+    keys.clear();  // typed ahead for the child, they would act here when it has ended
 
     std::vector<std::string> words{name};
     words.insert(words.end(), arguments.begin(), arguments.end());

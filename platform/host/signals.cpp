@@ -7,6 +7,7 @@
 #include <atomic>
 #include <csignal>
 
+#include "platform/host/host.h"
 #include "platform/host/posix.h"
 
 namespace platform {
@@ -34,6 +35,11 @@ void CatchSignals(std::initializer_list<int> signals) {
 
 bool TakeSignal(int signal) {
     return noted[signal].exchange(false);
+}
+
+void ThrowIfTerminated() {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        if (TakeSignal(signal)) throw Terminated{signal};
 }
 
 void PollUntil(Instant deadline, std::vector<pollfd>& descriptors) {

@@ -16,6 +16,9 @@ void CatchSignals(std::initializer_list<int> signals);
 // Whether the signal has come since this was last asked.
 bool TakeSignal(int signal);
 
+// Throws Terminated when a signal that ends the program has come.
+void ThrowIfTerminated();
+
 // Sleeps until one of the descriptors is ready, a caught signal comes, or the deadline passes.
 void PollUntil(Instant deadline, std::vector<pollfd>& descriptors);
 

@@ -80,7 +80,8 @@ void PrepareForCrash(const termios& mode) {
     struct sigaction action {};
     action.sa_handler = UndoOnCrash;
     action.sa_flags = SA_ONSTACK;
-    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
+    for (int signal :
+         {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS, SIGXCPU, SIGUSR1, SIGUSR2})
         sigaction(signal, &action, &crash_undo.previous[signal]);
 }
 
@@ -133,6 +134,8 @@ Terminal::Terminal() {
         throw std::runtime_error("cannot draw on this terminal: check the variable TERM");
     }
     PrepareForCrash(found_mode_);
+    // After a stop, ncurses' own handler would repaint even while a child has the terminal.
+    std::signal(SIGTSTP, SIG_DFL);
     if (has_colors()) start_color();
     typeahead(-1);
     SetKeyByKeyMode();
@@ -174,8 +177,7 @@ void Terminal::ShowAndPause(const std::string& text) {
 
     std::vector<pollfd> input{{STDIN_FILENO, POLLIN, 0}};
     while (input[0].revents == 0) {
-        for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
-            if (TakeSignal(signal)) throw Terminated{signal};
+        ThrowIfTerminated();
         PollUntil(kNever, input);
     }
     std::array<char, 16> key{};
@@ -221,8 +223,10 @@ void Terminal::DrawCell(Point at, const Cell& cell) {
         text %= 8;
         background %= 8;
     }
-    // Without colours, dark text on a light ground still has to stand out.
-    if (!has_colors() && cell.colours.background > cell.colours.text) attributes = A_REVERSE;
+    if (!has_colors()) {
+        attributes = cell.colours.background > kBlue ? A_REVERSE : A_NORMAL;
+        if (cell.colours.text == kDarkGrey) attributes |= A_DIM;
+    }
 
     const char32_t glyph = unicode_ ? Glyph(cell.byte) : Code(AsciiLookalike(cell.byte));
     const std::array<wchar_t, 2> character{static_cast<wchar_t>(glyph), L'\0'};

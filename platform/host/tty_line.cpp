@@ -15,12 +15,12 @@ namespace platform {
 namespace {
 
 // Draining and closing a tty block in the kernel for as long as the printer holds CTS down, and
-// only a signal ends that. While this lives, one comes every few milliseconds.
+// only a signal ends that. While this lives, one comes five times a second.
 class Impatience {
 public:
     Impatience() {
         CatchSignals({SIGALRM});
-        Every(5000);
+        Every(200'000);
     }
     Impatience(const Impatience&) = delete;
     Impatience& operator=(const Impatience&) = delete;

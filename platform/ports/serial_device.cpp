@@ -11,6 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
+constexpr const char* kDefaultSpeed = "300";  // in place of one that the port does not have
 constexpr Duration kOpenLimit = 1s;
 constexpr Duration kStallLimit = 5s;
 // Neither a modem signal nor room to write wakes the wait, so a stalled line is looked at this
@@ -34,6 +35,8 @@ void SerialDevice::Open(BytesView device) {
     if (uart_ != nullptr) throw DeviceError{DeviceError::kAlreadyOpen};
     port_ = device.starts_with("COM1:") ? 1 : device.starts_with("COM2:") ? 2 : 0;
     auto settings = LineSettings::Parse(device.substr(device.find(':') + 1));
+    if (const std::size_t format = device.find(','); !settings && format != BytesView::npos)
+        settings = LineSettings::Parse(kDefaultSpeed + Bytes(device.substr(format)));
     if (port_ == 0 || !settings) throw DeviceError{DeviceError::kBadName};
 
     settings->hardware_handshake = true;

@@ -168,9 +168,9 @@ DriverResult Driver::RiceviTrama(Trama& destination) {
     if (StatoRx != Rx::kComplete) return DriverResult::kNoFrameYet;
     if (ControllaDsr() == DriverResult::kDsrOn) return DriverResult::kStillSending;
 
+    TurnReceiverOff();
     destination.resize(ConteggioRx);
     CopiaMemoria(destination.data(), BufferRx.data(), ConteggioRx);
-    TurnReceiverOff();
     return DriverResult::kFrameTaken;
 }
 

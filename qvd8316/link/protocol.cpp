@@ -1,5 +1,7 @@
 #include "qvd8316/link/protocol.h"
 
+#include <utility>
+
 namespace qvd8316 {
 
 using namespace platform;
@@ -7,14 +9,13 @@ using namespace platform;
 namespace {
 
 constexpr Duration kProgressLimit = std::chrono::seconds(60);
+constexpr unsigned kPromptTicks = 6;  // a printer that is keeping up answers well within this
 constexpr int kPollsForSoundAnswer = 4;
 constexpr int kBlockResends = 3;
 constexpr int kWarmUpPolls = 10;
 constexpr int kWarmUpRow = 4;
 constexpr std::size_t kStatusSize = 5;
 constexpr std::size_t kShortAnswerLength = 9;
-
-void EventoNullo(Event /*event*/, BytesView /*bytes*/, std::size_t /*number*/, int /*value*/) {}
 
 // Takes the next block off the front of the data.
 BytesView PrendiBlocco(BytesView& remaining) {
@@ -25,17 +26,10 @@ BytesView PrendiBlocco(BytesView& remaining) {
 
 }  // namespace
 
-struct Protocol::Patience {
-    const Driver& driver;
-    const GiveUp& give_up;
-    Instant limit = driver.Now() + kProgressLimit;
-
-    bool Exhausted() const { return driver.Now() >= limit || (give_up && give_up()); }
-};
-
 Result Protocol::ApriCollegamento(int port, EventHook hook, unsigned timeout_ticks) {
     GestoreEventi = hook ? std::move(hook) : EventoNullo;
     PausaTrame = 0;
+    unanswered_polls_ = 0;
     TimeoutTick = timeout_ticks;
     open_ = driver_.Install(static_cast<std::uint8_t>(port));
     return open_ ? Result::kOk : Result::kMismatch;
@@ -49,6 +43,7 @@ Result Protocol::ChiudiCollegamento() {
 
 Result Protocol::ResetCollegamento(int channel) {
     Alternanza = 0;
+    answer_owed_until_ = {};
     crc_rule_ = CrcRule::kCheck;
     if (!Start(BuildFrame(channel < 3 ? channel : 0, ControlloReset), Event::kResetStarted))
         return Result::kTimeout;
@@ -56,8 +51,7 @@ Result Protocol::ResetCollegamento(int channel) {
     if (second_channel && TipoStampante != 2) return Result::kMismatch;
 
     crc_rule_ = CrcRule::kCheckUnlessRepeated;
-    const bool answered =
-        AwaitNewAnswer(second_channel ? CanaleRisposta : CanaleDati, nullptr, false);
+    const bool answered = AwaitNewAnswer(second_channel ? CanaleRisposta : CanaleDati, false);
     if (crc_rule_ != CrcRule::kIgnore) crc_rule_ = CrcRule::kCheck;
     if (!answered) return Result::kTimeout;
 
@@ -72,28 +66,31 @@ bool Protocol::ConfrontaRisposta(BytesView pattern) const {
     return UltimaRisposta.Fields().starts_with(pattern);
 }
 
-Transfer Protocol::TrasferisciDati(BytesView data, const GiveUp& give_up) {
-    return Trasferisci(CanaleDati, data, give_up);
+Transfer Protocol::TrasferisciDati(BytesView data, GiveUp give_up) {
+    give_up_ = std::move(give_up);
+    Transfer transfer = Trasferisci(CanaleDati, data);
+    give_up_ = nullptr;
+    return transfer;
 }
 
 Transfer Protocol::TrasferisciConRisposta(BytesView data) {
-    return Trasferisci(CanaleRisposta, data, nullptr);
+    return Trasferisci(CanaleRisposta, data);
 }
 
-Transfer Protocol::Trasferisci(int channel, BytesView data, const GiveUp& give_up) {
+Transfer Protocol::Trasferisci(int channel, BytesView data) {
     if (data.empty()) return {Result::kMismatch};
-    if (!WarmUp(channel, give_up)) return {Result::kTimeout};
+    if (!WarmUp(channel)) return {Result::kTimeout};
 
     BytesView remaining = data;
     PollResult poll = PollResult::kInStep;
     while (!remaining.empty() && poll == PollResult::kInStep) {
         const BytesView block = PrendiBlocco(remaining);
-        poll = DeliverBlock(channel, block, remaining.empty(), give_up);
+        poll = DeliverBlock(channel, block, remaining.empty());
     }
     if (poll == PollResult::kTimeout) return {Result::kTimeout};
     if (poll == PollResult::kInStep) {
         Raise(Event::kAnswerAwaited);
-        if (!AwaitNewAnswer(channel, give_up, true)) return {Result::kTimeout};
+        if (!AwaitNewAnswer(channel, true)) return {Result::kTimeout};
     }
 
     const auto accepted = UltimaRisposta.AcceptedCount(channel);
@@ -111,27 +108,33 @@ Bytes Protocol::CopiaStato(int channel) const {
 }
 
 // Takes in whatever the printer still had to say, so that the next new answer is this transfer's.
-bool Protocol::WarmUp(int channel, const GiveUp& give_up) {
-    const Patience patience{driver_, give_up};
+bool Protocol::WarmUp(int channel) {
+    const Instant limit = ProgressLimit();
     for (int counted = 0, in_step = 0; counted < kWarmUpPolls && in_step < kWarmUpRow;) {
         const PollResult poll = InterrogaStampante(channel);
         if (poll == PollResult::kTimeout) return false;
         if (poll != PollResult::kToggleTakenOver)
             ++counted;
-        else if (patience.Exhausted())
+        else if (OutOfPatience(limit))
             return false;
         in_step = poll == PollResult::kInStep ? in_step + 1 : 0;
+    }
+    // A slow printer may still be working on a transfer that was given up. The count in that answer
+    // would make this transfer repeat or skip bytes.
+    while (driver_.Now() < answer_owed_until_) {
+        if (OutOfPatience(limit) || InterrogaStampante(channel) == PollResult::kTimeout)
+            return false;
     }
     return true;
 }
 
 // Returns kInStep or kNewAnswer once the printer has the block, else kTimeout.
-PollResult Protocol::DeliverBlock(int channel, BytesView block, bool last, const GiveUp& give_up) {
+PollResult Protocol::DeliverBlock(int channel, BytesView block, bool last) {
     for (int resends = 0; resends <= kBlockResends; ++resends) {
-        const Patience patience{driver_, give_up};
+        const Instant limit = ProgressLimit();
         const int toggle_before = Alternanza & kDataToggle;
         while ((UltimoStato & kReady) == 0) {
-            if (patience.Exhausted()) return PollResult::kTimeout;
+            if (OutOfPatience(limit)) return PollResult::kTimeout;
             const PollResult poll = InterrogaStampante(channel);
             if (poll == PollResult::kTimeout) return poll;
             // A busy printer may own up to the block late. To send it again now would print it
@@ -145,6 +148,7 @@ PollResult Protocol::DeliverBlock(int channel, BytesView block, bool last, const
         const int control = (last ? ControlloUltimoBlocco : ControlloBlocco) | Alternanza;
         if (!Start(BuildFrame(channel, control, block), Event::kBlockStarted))
             return PollResult::kTimeout;
+        if (last) answer_owed_until_ = ProgressLimit();
         driver_.AttendiTick(PausaTrame);
 
         const PollResult poll = InterrogaStampante(channel);
@@ -154,9 +158,9 @@ PollResult Protocol::DeliverBlock(int channel, BytesView block, bool last, const
     return PollResult::kTimeout;
 }
 
-bool Protocol::AwaitNewAnswer(int channel, const GiveUp& give_up, bool in_transfer) {
-    const Patience patience{driver_, give_up};
-    while (!patience.Exhausted()) {
+bool Protocol::AwaitNewAnswer(int channel, bool in_transfer) {
+    const Instant limit = ProgressLimit();
+    while (!OutOfPatience(limit)) {
         const PollResult poll = InterrogaStampante(channel);
         if (poll == PollResult::kNewAnswer || poll == PollResult::kTimeout)
             return poll == PollResult::kNewAnswer;
@@ -166,6 +170,15 @@ bool Protocol::AwaitNewAnswer(int channel, const GiveUp& give_up, bool in_transf
         }
     }
     return false;
+}
+
+// The limit on a wait for the printer's progress, however many polls that takes.
+Instant Protocol::ProgressLimit() const {
+    return driver_.Now() + kProgressLimit;
+}
+
+bool Protocol::OutOfPatience(Instant limit) const {
+    return driver_.Now() >= limit || (give_up_ && give_up_());
 }
 
 Result Protocol::PollOnce(int channel) {
@@ -203,13 +216,28 @@ Protocol::Heard Protocol::Exchange(int channel, Trama& answer) {
     Raise(Event::kControlSet, {}, Alternanza);
     if (!Start(BuildFrame(channel, ControlloInterroga | Alternanza), Event::kPollStarted))
         return Heard::kNothing;
-    if (BoundedWait(dsr_on) && BoundedWait([&] { return PrendiTrama(answer); }))
+    if (BoundedWait(TimeoutTick, dsr_on) &&
+        BoundedWait(TimeoutTick, [&] { return PrendiTrama(answer); })) {
+        CatchUp(answer);
         return Heard::kFrame;
+    }
 
+    ++unanswered_polls_;
     // An answer whose start bytes were hit is a damaged answer like any other.
     const Heard heard = driver_.HeardOnlyNoise() ? Heard::kNoise : Heard::kNothing;
     driver_.TurnReceiverOff();
     return heard;
+}
+
+// The answer just taken may belong to a poll that timed out. Unless those behind it are taken too,
+// every poll from now on gets the answer to the one before, and every block seems lost.
+void Protocol::CatchUp(Trama& answer) {
+    for (int late = std::exchange(unanswered_polls_, 0); late > 0; --late) {
+        if (!BoundedWait(kPromptTicks, [&] { return PrendiTrama(answer); })) {
+            driver_.TurnReceiverOff();
+            return;
+        }
+    }
 }
 
 bool Protocol::PrendiTrama(Trama& destination) {
@@ -225,20 +253,23 @@ PollResult Protocol::CompareToggles() {
 
     const int differing = (UltimoStato ^ Alternanza) & (kDataToggle | kAnswerToggle);
     Alternanza ^= differing;
+    // Either the answer has come, or the block never arrived and none will.
+    if (differing != 0) answer_owed_until_ = {};
     if ((differing & kAnswerToggle) == 0)
         return differing == 0 ? PollResult::kInStep : PollResult::kToggleTakenOver;
 
     const bool is_short = UltimaRisposta.LengthField() <= kShortAnswerLength;
-    Raise(is_short ? Event::kShortNewAnswer : Event::kLongNewAnswer,
-          UltimaRisposta.Fields().substr(0, kStatusSize), kStatusSize);
+    const BytesView status = UltimaRisposta.Fields().substr(0, kStatusSize);
+    Raise(is_short ? Event::kShortNewAnswer : Event::kLongNewAnswer, status, status.size());
     return PollResult::kNewAnswer;
 }
 
 template <typename Condition>
-bool Protocol::BoundedWait(Condition done) {
+bool Protocol::BoundedWait(unsigned ticks, Condition done) {
     driver_.ContatoreTick = 0;
     while (!done()) {
-        if (driver_.ContatoreTick > TimeoutTick) return false;
+        if (driver_.ContatoreTick > ticks) return false;
+        if (driver_.ContatoreTick > kPromptTicks && OutOfPatience(kNever)) return false;
         driver_.Idle();
     }
     return true;
@@ -247,14 +278,15 @@ bool Protocol::BoundedWait(Condition done) {
 bool Protocol::Start(const Trama& frame, Event event) {
     // A closed link has no tick to bound a wait with.
     if (!open_) return false;
-    if (!BoundedWait([&] { return driver_.AvviaTrasmissione(frame) == DriverResult::kStarted; }))
+    if (!BoundedWait(TimeoutTick,
+                     [&] { return driver_.AvviaTrasmissione(frame) == DriverResult::kStarted; }))
         return false;
     Raise(event, frame, frame.size());
     return true;
 }
 
 void Protocol::Raise(Event event, BytesView bytes, std::size_t number, int value) {
-    if (GestoreEventi) GestoreEventi(event, bytes, number, value);
+    GestoreEventi(event, bytes, number, value);
 }
 
 }  // namespace qvd8316

@@ -52,8 +52,10 @@ enum class Event {
 // For tracing. Called from the main flow, never from an interrupt routine.
 using EventHook = std::function<void(Event, BytesView bytes, std::size_t number, int value)>;
 
-// Asked between the polls that wait for the printer's progress; true ends the transfer as a
-// time-out.
+inline void EventoNullo(Event /*event*/, BytesView /*bytes*/, std::size_t /*number*/,
+                        int /*value*/) {}
+
+// Asked while the printer keeps a transfer waiting; true ends the transfer as a time-out.
 using GiveUp = std::function<bool()>;
 
 class Protocol {
@@ -68,7 +70,7 @@ public:
     Result ResetCollegamento(int channel);
     Result ChiudiCollegamento();
 
-    Transfer TrasferisciDati(BytesView data, const GiveUp& give_up = nullptr);
+    Transfer TrasferisciDati(BytesView data, GiveUp give_up = nullptr);
     Transfer TrasferisciConRisposta(BytesView data);
 
     PollResult InterrogaStampante(int channel);
@@ -81,30 +83,36 @@ private:
     enum class CrcRule { kCheck, kCheckUnlessRepeated, kIgnore };
     enum class Heard { kFrame, kNoise, kNothing };
 
-    // The limit on a wait for the printer's progress, however many polls that takes.
-    struct Patience;
-
-    Transfer Trasferisci(int channel, BytesView data, const GiveUp& give_up);
-    bool WarmUp(int channel, const GiveUp& give_up);
-    PollResult DeliverBlock(int channel, BytesView block, bool last, const GiveUp& give_up);
-    bool AwaitNewAnswer(int channel, const GiveUp& give_up, bool in_transfer);
+    Transfer Trasferisci(int channel, BytesView data);
+    bool WarmUp(int channel);
+    PollResult DeliverBlock(int channel, BytesView block, bool last);
+    bool AwaitNewAnswer(int channel, bool in_transfer);
+    platform::Instant ProgressLimit() const;
+    bool OutOfPatience(platform::Instant limit) const;
     Bytes CopiaStato(int channel) const;
     bool ConfrontaRisposta(BytesView pattern) const;
 
     Result PollOnce(int channel);
     Heard Exchange(int channel, Trama& answer);
+    void CatchUp(Trama& answer);
     bool PrendiTrama(Trama& destination);
     PollResult CompareToggles();
 
     template <typename Condition>
-    bool BoundedWait(Condition done);
+    bool BoundedWait(unsigned ticks, Condition done);
     bool Start(const Trama& frame, Event event);
     void Raise(Event event, BytesView bytes = {}, std::size_t number = 0, int value = 0);
 
     Driver driver_;
     bool open_ = false;
     CrcRule crc_rule_ = CrcRule::kCheck;
-    EventHook GestoreEventi;
+    GiveUp give_up_;
+    // What a failure leaves behind: polls that may yet be answered, and the time until which the
+    // closing answer of an unfinished transfer may yet come.
+    int unanswered_polls_ = 0;
+    platform::Instant answer_owed_until_;
+
+    EventHook GestoreEventi = EventoNullo;
     unsigned TimeoutTick = 0;
     unsigned PausaTrame = 0;
     std::uint8_t Alternanza = 0;

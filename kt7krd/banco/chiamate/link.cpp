@@ -24,6 +24,12 @@ Bytes NumberedMessage(const DeviceError& error) {
     return "Errore" + SignedDecimal(error.number) + " nel collegamento";
 }
 
+// A restart follows, so the panel must no longer promise that Esc leads back to the list.
+void Alert(Banco& banco, BytesView text) {
+    banco.Messag.LabEsc.visible = false;
+    MessageBox(banco.desktop, text);
+}
+
 Instant Now(Banco& banco) {
     return banco.pc.host().Now();
 }
@@ -36,7 +42,7 @@ auto OnLink(Banco& banco, Operation operation) {
         return operation();
     } catch (const DeviceError& error) {
         if (MeansPrinterOff(error)) ReportPrinterOff(banco);
-        MessageBox(banco.desktop, NumberedMessage(error));
+        Alert(banco, NumberedMessage(error));
         SpegniERiaccendi(banco);
     }
 }
@@ -51,8 +57,8 @@ bool TryOpen(Banco& banco, const Bytes& device) {
         // Few PCs have a second port: to find none there only means that COM1 had no printer.
         const bool no_second_port =
             error.number == DeviceError::kUnavailable && banco.PortaCom == 2;
-        MessageBox(banco.desktop, (no_second_port ? kPrinterOffMessage : NumberedMessage(error)) +
-                                      CrLf + error.detail);
+        Alert(banco,
+              (no_second_port ? kPrinterOffMessage : NumberedMessage(error)) + CrLf + error.detail);
         RiavviaProgramma();
     }
 }
@@ -151,12 +157,12 @@ void ResetStampante(Banco& banco) {
 }
 
 void ReportPrinterOff(Banco& banco) {
-    MessageBox(banco.desktop, kPrinterOffMessage);
+    Alert(banco, kPrinterOffMessage);
     RiavviaProgramma();
 }
 
 void SpegniERiaccendi(Banco& banco) {
-    MessageBox(banco.desktop, "SPEGNERE E RIACCENDERE LA STAMPANTE");
+    Alert(banco, "SPEGNERE E RIACCENDERE LA STAMPANTE");
     ResetStampante(banco);
     RiavviaProgramma();
 }
