@@ -210,9 +210,10 @@ void MeasureLoad(const Subject& subject, int line) {
         Report("CPU waiting for a silent printer: kt7krd", idle_cpu(), 1, "%");
     } else {
         tcflush(line, TCIFLUSH);
-        program.Type("2\r\r");
+        // The passbook test, which outlasts both measurements.
+        program.Type("4\r\r");
         Report("CPU transferring at 9600 baud: qvd8316",
-               program.CpuPercentDuring([&] { PlayPrinter(line, 9s); }), 5, "%");
+               program.CpuPercentDuring([&] { PlayPrinter(line, 7s); }), 5, "%");
         Report("CPU waiting for a silent printer: qvd8316", idle_cpu(), 1, "%");
     }
     Report("peak memory: " + subject.name, program.PeakMegabytes(), 8, "MB");
