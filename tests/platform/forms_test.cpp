@@ -77,6 +77,12 @@ TEST_F(Forms, AListMovesWithinItsLinesAndTellsADoubleClickFromTwoSlowOnes) {
     EXPECT_EQ(double_clicks, 0);
     Press(ClickAt(5, 5));
     EXPECT_EQ(double_clicks, 1);
+
+    // The first click of this pair goes to a box that lies over the list.
+    host.Type(ClickAt(5, 5) + "\r");
+    MessageBox(desktop, "text");
+    Press(ClickAt(5, 5));
+    EXPECT_EQ(double_clicks, 1);
 }
 
 TEST_F(Forms, ALabelWrapsAndKeepsItsNewestLineInView) {

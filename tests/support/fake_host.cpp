@@ -127,7 +127,9 @@ bool FakeHost::Shows(std::string_view text) const {
     if (std::ranges::any_of(text, [](char byte) { return Code(byte) >= 0x80; }))
         return Contains(Text(), text);
     return text.empty() || std::ranges::any_of(screen.cells, [&](const auto& row) {
-               return !std::ranges::search(row, text, {}, &Cell::byte).empty();
+               const auto shows = [](const Cell& cell, char byte) { return cell.byte == byte; };
+               return std::search(row.begin(), row.end(), text.begin(), text.end(), shows) !=
+                      row.end();
            });
 }
 
