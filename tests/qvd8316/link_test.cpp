@@ -137,6 +137,18 @@ TEST_F(DriverTest, HoldsACompleteFrameBackWhileDsrIsOn) {
     EXPECT_EQ(frame, BuildFrame(1, 0x40));
 }
 
+TEST_F(DriverTest, TheOpenForgetsAHalfReceivedFrame) {
+    const Trama frame = BuildFrame(1, 0x40);
+    Trama unfinished;
+    driver.Install(1);
+    driver.RiceviTrama(unfinished);
+    host.com1.Inject(frame.substr(0, 7));
+    driver.AttendiTick(2);
+    driver.Remove();
+    driver.Install(1);
+    EXPECT_EQ(Receive(frame), frame);
+}
+
 TEST_F(DriverTest, FindsTheFrameAmongOtherBytes) {
     const Trama frame = BuildFrame(1, 0x40, "\x1B[c in the data");
     const Trama largest = BuildFrame(1, 0x40, Repeat("x", 391));

@@ -319,6 +319,19 @@ TEST(Failures, ASilentPrinterEndsAStationWaitAfterThreeTimeOuts) {
     EXPECT_NEAR(station.host.Seconds(), 5 * 3, 0.3);
 }
 
+TEST(Failures, TheMessageWaitsToBeReadEvenIfItWasWipedOrEnterWasPressedEarly) {
+    QvdStation station;
+    station.printer.tamper = [&](BytesView data, Outcome& outcome) {
+        if (data == kPrepare) outcome.accepted = 0;
+        if (data != "\f") return;
+        // As a stripe error does when it is dismissed.
+        station.host.screen.cells[23].fill({});
+        station.host.Type(kEnterKey);
+    };
+    station.Run("5");
+    EXPECT_EQ(station.pauses, Strings{Repeat("\n", 7) + kFailure});
+}
+
 TEST(Failures, EscSkipsWhatWasToFollowTheInsertion) {
     QvdStation sheet;
     sheet.host.On("<STATION2>", "x\r" + kEscKey);
