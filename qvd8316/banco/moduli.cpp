@@ -55,6 +55,7 @@ BytesView RowTail(BytesView text) {
 }  // namespace
 
 Result ApriLinea(Banco& banco) {
+    banco.link.on_out_of_step = [&banco] { ShowLinkFailure(banco); };
     const Result result = banco.link.ApriCollegamento(banco.PortaCom, nullptr, kTimeoutTicks);
     if (result == Result::kOk) {
         banco.link.ResetCollegamento(0);

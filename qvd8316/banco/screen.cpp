@@ -26,7 +26,9 @@ void ShowRow(Banco& banco, int row, BytesView text) {
 
 void ShowLinkFailure(Banco& banco) {
     banco.link_failed = true;
+    const int column = banco.console.Column();  // a station's prompt may be waiting
     ShowRow(banco, kLinkFailureRow, "ERRORE : stampante spenta o scollegata - verificare");
+    banco.console.Locate(kPromptRow, column);
 }
 
 }  // namespace qvd8316

@@ -19,7 +19,7 @@ void Pause(Banco& banco);
 // Writes over a whole row. What does not fit is cut.
 void ShowRow(Banco& banco, int row, BytesView text);
 
-// Says that the printer did not get something, and remembers it for the end of the cycle.
+// Says that the printer may not have got what was sent, and remembers it for the end of the cycle.
 void ShowLinkFailure(Banco& banco);
 
 }  // namespace qvd8316

@@ -1,5 +1,6 @@
 #include "qvd8316/link/protocol.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace qvd8316 {
@@ -8,10 +9,8 @@ using namespace platform;
 
 namespace {
 
-constexpr Duration kProgressLimit = std::chrono::seconds(60);
 constexpr unsigned kPromptTicks = 6;  // a printer that is keeping up answers well within this
 constexpr int kPollsForSoundAnswer = 4;
-constexpr int kBlockResends = 3;
 constexpr int kWarmUpPolls = 10;
 constexpr int kWarmUpRow = 4;
 constexpr std::size_t kStatusSize = 5;
@@ -29,7 +28,6 @@ BytesView PrendiBlocco(BytesView& remaining) {
 Result Protocol::ApriCollegamento(int port, EventHook hook, unsigned timeout_ticks) {
     GestoreEventi = hook ? std::move(hook) : EventoNullo;
     PausaTrame = 0;
-    unanswered_polls_ = 0;
     TimeoutTick = timeout_ticks;
     open_ = driver_.Install(static_cast<std::uint8_t>(port));
     return open_ ? Result::kOk : Result::kMismatch;
@@ -43,7 +41,7 @@ Result Protocol::ChiudiCollegamento() {
 
 Result Protocol::ResetCollegamento(int channel) {
     Alternanza = 0;
-    answer_owed_until_ = {};
+    answer_owed_ = false;
     crc_rule_ = CrcRule::kCheck;
     if (!Start(BuildFrame(channel < 3 ? channel : 0, ControlloReset), Event::kResetStarted))
         return Result::kTimeout;
@@ -51,7 +49,7 @@ Result Protocol::ResetCollegamento(int channel) {
     if (second_channel && TipoStampante != 2) return Result::kMismatch;
 
     crc_rule_ = CrcRule::kCheckUnlessRepeated;
-    const bool answered = AwaitNewAnswer(second_channel ? CanaleRisposta : CanaleDati, false);
+    const bool answered = AwaitNewAnswer(second_channel ? CanaleRisposta : CanaleDati);
     if (crc_rule_ != CrcRule::kIgnore) crc_rule_ = CrcRule::kCheck;
     if (!answered) return Result::kTimeout;
 
@@ -79,18 +77,15 @@ Transfer Protocol::TrasferisciConRisposta(BytesView data) {
 
 Transfer Protocol::Trasferisci(int channel, BytesView data) {
     if (data.empty()) return {Result::kMismatch};
-    if (!WarmUp(channel)) return {Result::kTimeout};
+    if (!AwaitOwedAnswer(channel) || !WarmUp(channel)) return {Result::kTimeout};
+    if (answer_owed_) on_out_of_step();
 
     BytesView remaining = data;
-    PollResult poll = PollResult::kInStep;
-    while (!remaining.empty() && poll == PollResult::kInStep) {
+    for (PollResult poll = PollResult::kInStep; poll != PollResult::kNewAnswer;) {
         const BytesView block = PrendiBlocco(remaining);
-        poll = DeliverBlock(channel, block, remaining.empty());
-    }
-    if (poll == PollResult::kTimeout) return {Result::kTimeout};
-    if (poll == PollResult::kInStep) {
-        Raise(Event::kAnswerAwaited);
-        if (!AwaitNewAnswer(channel, true)) return {Result::kTimeout};
+        if (!SendBlock(channel, block, remaining.empty())) return {Result::kTimeout};
+        poll = AwaitReceipt(channel, remaining.empty());
+        if (poll == PollResult::kTimeout) return {Result::kTimeout};
     }
 
     const auto accepted = UltimaRisposta.AcceptedCount(channel);
@@ -119,62 +114,64 @@ bool Protocol::WarmUp(int channel) {
             return false;
         in_step = poll == PollResult::kInStep ? in_step + 1 : 0;
     }
-    // A slow printer may still be working on a transfer that was given up. The count in that answer
-    // would make this transfer repeat or skip bytes.
-    while (driver_.Now() < answer_owed_until_) {
+    return true;
+}
+
+bool Protocol::SendBlock(int channel, BytesView block, bool last) {
+    for (const Instant limit = ProgressLimit(); (UltimoStato & kReady) == 0;) {
         if (OutOfPatience(limit) || InterrogaStampante(channel) == PollResult::kTimeout)
+            return false;
+    }
+    Alternanza ^= kDataToggle;
+    Raise(Event::kControlSet, {}, Alternanza);
+    const int control = (last ? ControlloUltimoBlocco : ControlloBlocco) | Alternanza;
+    if (!Start(BuildFrame(channel, control, block), Event::kBlockStarted)) return false;
+    answer_owed_ = answer_owed_ || last;
+    owed_answer_limit_ = kNever;
+    return true;
+}
+
+// Polls until the new answer or, when more blocks follow, until the printer shows the toggle of the
+// block just sent (kInStep).
+PollResult Protocol::AwaitReceipt(int channel, bool last) {
+    const int toggle = Alternanza & kDataToggle;
+    // A printer that falls silent while it prints a whole string has spoiled nothing, as long as it
+    // is back before the next string's first poll would time out.
+    const bool printing = last && channel == CanaleDati && !give_up_;
+    const Instant limit = ProgressLimit();
+    do {
+        driver_.AttendiTick(PausaTrame);
+        const PollResult poll = Poll(channel, printing ? 2 * TimeoutTick : TimeoutTick);
+        if (poll == PollResult::kNewAnswer || poll == PollResult::kTimeout) return poll;
+        if (!last && (UltimoStato & kDataToggle) == toggle) return PollResult::kInStep;
+        Raise(Event::kAnswerAwaited);
+    } while (!OutOfPatience(limit));
+    return PollResult::kTimeout;
+}
+
+// A slow printer may still be working on a transfer that was given up. False on a time-out, which
+// does not start the wait afresh: on a bad line no later string would get past it.
+bool Protocol::AwaitOwedAnswer(int channel) {
+    owed_answer_limit_ = std::min(owed_answer_limit_, driver_.Now() + kTick * TimeoutTick);
+    while (answer_owed_ && driver_.Now() < owed_answer_limit_) {
+        if (OutOfPatience(kNever) || InterrogaStampante(channel) == PollResult::kTimeout)
             return false;
     }
     return true;
 }
 
-// Returns kInStep or kNewAnswer once the printer has the block, else kTimeout.
-PollResult Protocol::DeliverBlock(int channel, BytesView block, bool last) {
-    for (int resends = 0; resends <= kBlockResends; ++resends) {
-        const Instant limit = ProgressLimit();
-        const int toggle_before = Alternanza & kDataToggle;
-        while ((UltimoStato & kReady) == 0) {
-            if (OutOfPatience(limit)) return PollResult::kTimeout;
-            const PollResult poll = InterrogaStampante(channel);
-            if (poll == PollResult::kTimeout) return poll;
-            // A busy printer may own up to the block late. To send it again now would print it
-            // twice.
-            if (resends > 0 && (Alternanza & kDataToggle) != toggle_before)
-                return poll == PollResult::kNewAnswer ? poll : PollResult::kInStep;
-        }
-
-        Alternanza ^= kDataToggle;
-        Raise(Event::kControlSet, {}, Alternanza);
-        const int control = (last ? ControlloUltimoBlocco : ControlloBlocco) | Alternanza;
-        if (!Start(BuildFrame(channel, control, block), Event::kBlockStarted))
-            return PollResult::kTimeout;
-        if (last) answer_owed_until_ = ProgressLimit();
-        driver_.AttendiTick(PausaTrame);
-
-        const PollResult poll = InterrogaStampante(channel);
-        if (poll != PollResult::kToggleTakenOver) return poll;
-        Raise(Event::kAnswerAwaited);
-    }
-    return PollResult::kTimeout;
-}
-
-bool Protocol::AwaitNewAnswer(int channel, bool in_transfer) {
-    const Instant limit = ProgressLimit();
-    while (!OutOfPatience(limit)) {
+bool Protocol::AwaitNewAnswer(int channel) {
+    for (const Instant limit = ProgressLimit(); !OutOfPatience(limit);) {
         const PollResult poll = InterrogaStampante(channel);
         if (poll == PollResult::kNewAnswer || poll == PollResult::kTimeout)
             return poll == PollResult::kNewAnswer;
-        if (in_transfer) {
-            Raise(Event::kAnswerAwaited);
-            driver_.AttendiTick(PausaTrame);
-        }
     }
     return false;
 }
 
 // The limit on a wait for the printer's progress, however many polls that takes.
 Instant Protocol::ProgressLimit() const {
-    return driver_.Now() + kProgressLimit;
+    return give_up_ ? kNever : driver_.Now() + kProgressLimit;
 }
 
 bool Protocol::OutOfPatience(Instant limit) const {
@@ -186,10 +183,16 @@ Result Protocol::PollOnce(int channel) {
 }
 
 PollResult Protocol::InterrogaStampante(int channel) {
+    return Poll(channel, TimeoutTick);
+}
+
+// The printer may take `silent_ticks` to begin its answer.
+PollResult Protocol::Poll(int channel, unsigned silent_ticks) {
     Trama previous;
     for (int poll = 0; poll < kPollsForSoundAnswer; ++poll) {
         Trama frame;
-        const Heard heard = Exchange(channel == CanaleDati ? CanaleDati : CanaleRisposta, frame);
+        const Heard heard =
+            Exchange(channel == CanaleDati ? CanaleDati : CanaleRisposta, silent_ticks, frame);
         if (heard == Heard::kNothing) break;
         if (heard == Heard::kFrame) {
             const TramaRisposta answer(frame);
@@ -207,7 +210,7 @@ PollResult Protocol::InterrogaStampante(int channel) {
 }
 
 // One poll on the wire, and what came back.
-Protocol::Heard Protocol::Exchange(int channel, Trama& answer) {
+Protocol::Heard Protocol::Exchange(int channel, unsigned silent_ticks, Trama& answer) {
     const auto dsr_on = [&] {
         const bool on = driver_.ControllaDsr() == DriverResult::kDsrOn;
         Raise(on ? Event::kDsrSeen : Event::kDsrStillOff);
@@ -216,28 +219,14 @@ Protocol::Heard Protocol::Exchange(int channel, Trama& answer) {
     Raise(Event::kControlSet, {}, Alternanza);
     if (!Start(BuildFrame(channel, ControlloInterroga | Alternanza), Event::kPollStarted))
         return Heard::kNothing;
-    if (BoundedWait(TimeoutTick, dsr_on) &&
-        BoundedWait(TimeoutTick, [&] { return PrendiTrama(answer); })) {
-        CatchUp(answer);
+    if (BoundedWait(silent_ticks, dsr_on) &&
+        BoundedWait(TimeoutTick, [&] { return PrendiTrama(answer); }))
         return Heard::kFrame;
-    }
 
-    ++unanswered_polls_;
     // An answer whose start bytes were hit is a damaged answer like any other.
     const Heard heard = driver_.HeardOnlyNoise() ? Heard::kNoise : Heard::kNothing;
     driver_.TurnReceiverOff();
     return heard;
-}
-
-// The answer just taken may belong to a poll that timed out. Unless those behind it are taken too,
-// every poll from now on gets the answer to the one before, and every block seems lost.
-void Protocol::CatchUp(Trama& answer) {
-    for (int late = std::exchange(unanswered_polls_, 0); late > 0; --late) {
-        if (!BoundedWait(kPromptTicks, [&] { return PrendiTrama(answer); })) {
-            driver_.TurnReceiverOff();
-            return;
-        }
-    }
 }
 
 bool Protocol::PrendiTrama(Trama& destination) {
@@ -253,11 +242,10 @@ PollResult Protocol::CompareToggles() {
 
     const int differing = (UltimoStato ^ Alternanza) & (kDataToggle | kAnswerToggle);
     Alternanza ^= differing;
-    // Either the answer has come, or the block never arrived and none will.
-    if (differing != 0) answer_owed_until_ = {};
     if ((differing & kAnswerToggle) == 0)
         return differing == 0 ? PollResult::kInStep : PollResult::kToggleTakenOver;
 
+    answer_owed_ = false;
     const bool is_short = UltimaRisposta.LengthField() <= kShortAnswerLength;
     const BytesView status = UltimaRisposta.Fields().substr(0, kStatusSize);
     Raise(is_short ? Event::kShortNewAnswer : Event::kLongNewAnswer, status, status.size());

@@ -1,16 +1,24 @@
 // The link protocol. It shows nothing on the screen and reports only through its results.
 //
-// The printer speaks only when polled, and every poll brings one answer. Two toggle bits make the
-// exchange safe to repeat:
+// The printer's side of the protocol is not fixed, so two rules hold:
 //
-//  - The data toggle changes with every block the PC sends, and the printer shows the toggle of the
-//    last block it took. When it still shows the old one, the block was lost and goes again.
+//  - A printer that the bare exchange below drives correctly gets the same print data and no false
+//    alarm, whatever limits and checks are added to it. So no block is ever sent twice: a printer
+//    may show its toggle late, and may print a repeated block again.
+//  - A page that the link has spoiled always comes with the link failure on row 24. A bad line is a
+//    finding of the final test: it is reported, not hidden.
+//
+// The printer speaks only when polled, and every poll brings one answer, with two toggle bits:
+//
+//  - The data toggle changes with every block the PC sends. Sooner or later the printer shows the
+//    toggle of the last block it took.
 //  - The answer toggle changes when the printer has something new to say, and the PC shows in its
 //    polls the toggle of the last answer it took. So a damaged answer can simply be asked for
 //    again.
 //
-// A transfer is: some polls to get in step; each block once the printer is ready, and a poll to see
-// that it arrived; then polls until the new answer that tells how much the printer took.
+// A transfer is: some polls to get in step; each block once the printer is ready and has shown the
+// one before; then polls until the new answer that tells how much the printer took. That answer is
+// owed from the start of the last block until a new answer or a reset.
 #pragma once
 
 #include <functional>
@@ -55,7 +63,11 @@ using EventHook = std::function<void(Event, BytesView bytes, std::size_t number,
 inline void EventoNullo(Event /*event*/, BytesView /*bytes*/, std::size_t /*number*/,
                         int /*value*/) {}
 
-// Asked while the printer keeps a transfer waiting; true ends the transfer as a time-out.
+// How long a printer that keeps answering may go without progress.
+inline constexpr platform::Duration kProgressLimit = std::chrono::seconds(60);
+
+// Takes the place of kProgressLimit in a transfer that waits for the operator. It is asked while
+// the printer keeps the transfer waiting; true ends the transfer as a time-out.
 using GiveUp = std::function<bool()>;
 
 class Protocol {
@@ -78,6 +90,9 @@ public:
     Result InterrogaCanale2() { return PollOnce(CanaleRisposta); }
 
     int TipoStampante = 1;
+    // Called before a transfer goes on without the answer that an earlier one is owed. The count in
+    // that answer may yet be taken for its own, and make the caller repeat or skip bytes.
+    std::function<void()> on_out_of_step = [] {};
 
 private:
     enum class CrcRule { kCheck, kCheckUnlessRepeated, kIgnore };
@@ -85,16 +100,18 @@ private:
 
     Transfer Trasferisci(int channel, BytesView data);
     bool WarmUp(int channel);
-    PollResult DeliverBlock(int channel, BytesView block, bool last);
-    bool AwaitNewAnswer(int channel, bool in_transfer);
+    bool SendBlock(int channel, BytesView block, bool last);
+    PollResult AwaitReceipt(int channel, bool last);
+    bool AwaitOwedAnswer(int channel);
+    bool AwaitNewAnswer(int channel);
     platform::Instant ProgressLimit() const;
     bool OutOfPatience(platform::Instant limit) const;
     Bytes CopiaStato(int channel) const;
     bool ConfrontaRisposta(BytesView pattern) const;
 
     Result PollOnce(int channel);
-    Heard Exchange(int channel, Trama& answer);
-    void CatchUp(Trama& answer);
+    PollResult Poll(int channel, unsigned silent_ticks);
+    Heard Exchange(int channel, unsigned silent_ticks, Trama& answer);
     bool PrendiTrama(Trama& destination);
     PollResult CompareToggles();
 
@@ -107,10 +124,8 @@ private:
     bool open_ = false;
     CrcRule crc_rule_ = CrcRule::kCheck;
     GiveUp give_up_;
-    // What a failure leaves behind: polls that may yet be answered, and the time until which the
-    // closing answer of an unfinished transfer may yet come.
-    int unanswered_polls_ = 0;
-    platform::Instant answer_owed_until_;
+    bool answer_owed_ = false;
+    platform::Instant owed_answer_limit_ = platform::kNever;  // set by the next transfer
 
     EventHook GestoreEventi = EventoNullo;
     unsigned TimeoutTick = 0;

@@ -1,6 +1,8 @@
 // Frames, the driver and the protocol, against a printer that answers from a script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "qvd8316/link/protocol.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/hex.h"
@@ -318,15 +320,11 @@ TEST_F(ProtocolTest, APrinterWithACrcOfItsOwnIsTrustedUntilTheNextReset) {
     EXPECT_EQ(link.InterrogaCanale1(), Result::kTimeout);
 }
 
-TEST_F(ProtocolTest, ABlockThatWasNotTakenIsSentAgainThreeTimes) {
-    AfterWarmUp({Answer(0x40), Answer(0x60), Answer(0x60), Answer(0x50, "«00 00 00 01 01»")});
+TEST_F(ProtocolTest, NoBlockIsRepeatedOrSkippedWhenItsToggleShowsLate) {
+    AfterWarmUp({Answer(0x40), Answer(0x40), Answer(0x60), Answer(0x60), Answer(0x40),
+                 Answer(0x50, "«00 00 00 01 01»")});
     EXPECT_EQ(link.TrasferisciDati(Repeat("x", 257)).result, Result::kOk);
-    EXPECT_EQ(frames, warm_up + Repeat("1:EF+256 1:ED ", 2) + Repeat("1:CE+1 1:CD ", 2));
-
-    frames.clear();
-    afterwards = Answer(0x50);
-    EXPECT_EQ(link.TrasferisciDati("x").result, Result::kTimeout);
-    EXPECT_EQ(frames, Repeat("1:DD ", 4) + Repeat("1:FE+1 1:FD ", 4));
+    EXPECT_EQ(frames, warm_up + "1:EF+256 1:ED 1:CD 1:CD 1:CE+1 1:CD 1:ED 1:CD ");
 }
 
 TEST_F(ProtocolTest, ABlockThatABusyPrinterOwnsUpToLateIsNotRepeated) {
@@ -338,17 +336,60 @@ TEST_F(ProtocolTest, ABlockThatABusyPrinterOwnsUpToLateIsNotRepeated) {
 TEST_F(ProtocolTest, TheAnswerToATransferThatWasGivenUpIsNotTakenForTheNext) {
     AfterWarmUp({Answer(0x60)});
     EXPECT_EQ(link.TrasferisciDati("\r", [] { return true; }).result, Result::kTimeout);
-    AfterWarmUp({Answer(0x60), Answer(0x70, "«00 00 00 01 00»"), Answer(0x40, "«00 00 00 03 00»")},
-                0x60);
+    AfterWarmUp({Answer(0x60), Answer(0x70, "«00 00 00 01 00»")}, 0x60);
+    answers.insert(answers.end(), 4, Answer(0x70));
+    answers.push_back(Answer(0x40, "«00 00 00 03 00»"));
+    link.on_out_of_step = [] { ADD_FAILURE(); };
     EXPECT_EQ(link.TrasferisciDati("abc").result, Result::kOk);
-    EXPECT_EQ(frames, Repeat("1:ED ", 6) + "1:DE+3 1:DD ");
+    EXPECT_EQ(frames, Repeat("1:ED ", 6) + Repeat("1:FD ", 4) + "1:DE+3 1:DD ");
 }
 
-TEST_F(ProtocolTest, ALateAnswerDoesNotLeaveTheLinkOneAnswerBehind) {
-    EXPECT_EQ(link.InterrogaStampante(1), PollResult::kTimeout);
-    answers = {Answer(0x40)};
-    host.After(100ms, [&] { host.com1.Inject(Answer(0x50)); });
-    EXPECT_EQ(link.InterrogaStampante(1), PollResult::kNewAnswer);
+TEST_F(ProtocolTest, AnAnswerIsOwedForThreeMoreSecondsOrUntilAReset) {
+    std::vector<double> alarms;
+    link.on_out_of_step = [&] {
+        alarms.push_back(host.Seconds());
+        EXPECT_FALSE(Contains(frames, "+"));
+    };
+    AfterWarmUp({Answer(0x60)});
+    link.TrasferisciDati("\r", [] { return true; });
+    afterwards = Answer(0x60);
+    frames.clear();
+    const double start = host.Seconds();
+    link.TrasferisciDati("abc");
+    ASSERT_EQ(alarms.size(), 1U);
+    EXPECT_NEAR(alarms[0] - start, 3, 0.1);
+    EXPECT_TRUE(Contains(frames, "1:CE+3 "));
+
+    // A lost poll uses the wait up.
+    frames.clear();
+    answers = {""};
+    EXPECT_EQ(link.TrasferisciDati("abc").result, Result::kTimeout);
+    const double timed_out = host.Seconds();
+    link.TrasferisciDati("abc");
+    ASSERT_EQ(alarms.size(), 2U);
+    EXPECT_NEAR(alarms[1], timed_out, 0.1);
+
+    answers = {""};
+    link.ResetCollegamento(0);
+    link.TrasferisciDati("abc");
+    EXPECT_EQ(alarms.size(), 2U);
+}
+
+TEST_F(ProtocolTest, ALostPollIsATimeOutAndOnlyAPrintingPrinterGetsLonger) {
+    const std::vector<std::pair<std::function<Transfer()>, double>> cases{
+        {[&] { return link.TrasferisciDati("x"); }, 6},
+        {[&] { return link.TrasferisciDati("x", [] { return false; }); }, 3},
+        {[&] { return link.TrasferisciDati(Repeat("x", 257)); }, 3},
+        {[&] { return link.TrasferisciConRisposta("x"); }, 3},
+    };
+    for (const auto& [transfer, seconds] : cases) {
+        link.ResetCollegamento(0);
+        AfterWarmUp({"", Answer(0x70, "12345«01 00»")});
+        const double start = host.Seconds();
+        EXPECT_EQ(transfer().result, Result::kTimeout);
+        EXPECT_NEAR(host.Seconds() - start, seconds, 0.15);
+        answers.clear();
+    }
 }
 
 TEST_F(ProtocolTest, EachWaitForProgressEndsAfterAMinute) {
@@ -361,9 +402,13 @@ TEST_F(ProtocolTest, EachWaitForProgressEndsAfterAMinute) {
     afterwards = Answer(0x00);
     EXPECT_NEAR(seconds_of([&] { return link.ResetCollegamento(0); }), 60, 0.2);
     EXPECT_NEAR(seconds_of(transfer), 60, 0.2);
-    AfterWarmUp({});
-    afterwards = Answer(0x60);
+
+    // The block is lost: one that has more behind it, then a last one.
+    afterwards = Answer(0x40);
+    frames.clear();
+    EXPECT_NEAR(seconds_of([&] { return link.TrasferisciDati(Repeat("x", 257)).result; }), 60, 0.2);
     EXPECT_NEAR(seconds_of(transfer), 60, 0.2);
+    EXPECT_EQ(std::ranges::count(frames, '+'), 2);
 }
 
 TEST_F(ProtocolTest, AHalfReceivedFrameDoesNotSpoilTheNextPoll) {

@@ -2,7 +2,10 @@
 // operator sees when something fails.
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 #include "qvd8316/banco/moduli.h"
+#include "tests/qvd8316/quirky_printer.h"
 #include "tests/support/hex.h"
 #include "tests/support/stations.h"
 
@@ -23,6 +26,8 @@ const Bytes kRead = B("?«1B 5B 63 03 00 01 04 00»");
 const Bytes kPattern = "0123456789ABCE0123456789ABCE";
 const std::string kMenuPrompt = "Digita il numero della prova da eseguire";
 const std::string kFailure = "ERRORE : stampante spenta o scollegata - verificare\n";
+constexpr std::array kLines{FakeCable::Signals::kHandshake, FakeCable::Signals::kUsb,
+                            FakeCable::Signals::kNone};
 
 Strings Join(std::initializer_list<Strings> lists) {
     Strings all;
@@ -161,8 +166,7 @@ Strings Form(const Strings& verdicts = {}) {
 }
 
 TEST(FullRun, SendsEveryStringOnEveryKindOfLine) {
-    using enum FakeCable::Signals;
-    for (const auto signals : {kHandshake, kUsb, kNone}) {
+    for (const auto signals : kLines) {
         QvdStation station(signals);
         EXPECT_EQ(station.Run("1"), Ending::kReturned);
         EXPECT_EQ(station.printer.strings,
@@ -359,6 +363,83 @@ TEST(Failures, Lpt1FailsWithItsMessageAndCancelPrintsNothing) {
     EXPECT_EQ(cancelled.host.lpt1, "");
     // The link is reset once more than after the failure.
     EXPECT_EQ(cancelled.host.com1.sent, Repeat(failing.host.com1.sent, 2));
+}
+
+using Block = QuirkyPrinter::Block;
+
+Bytes Flat(const Strings& strings) {
+    return std::accumulate(strings.begin(), strings.end(), Bytes());
+}
+
+// In test 8, block 1 is the set-up, 2 to 4 ask for the button, and 7 is the first line of text.
+TEST(EveryPrinterThatTheProtocolAllows, GetsTheFormByteForByteAndNoMessage) {
+    struct Case {
+        const char* name;
+        std::function<void(Block&)> quirk;
+        bool own_crc_and_slow_to_start = false;
+    };
+    const auto silent_at = [](int number) {
+        return [=](Block& b) {
+            if (b.number == number) b.lags = {3200ms, 1500ms};
+        };
+    };
+    const std::vector<Case> cases{
+        {"prompt", [](Block&) {}},
+        {"toggle 30 ms late", [](Block& b) { b.toggle_after = 30ms; }},
+        {"toggle 200 ms late", [](Block& b) { b.toggle_after = 200ms; }},
+        {"toggle late once", [](Block& b) { b.toggle_after = b.number == 3 ? 200ms : 0ms; }},
+        {"toggle with the answer", [](Block& b) { b.toggle_after = 8s; }},
+        {"busy until the toggle", [](Block& b) { b.toggle_after = 200ms, b.busy = true; }},
+        {"silent in the station wait", silent_at(2)},
+        {"silent as it prints", silent_at(7)},
+        {"holds the CR",
+         [](Block& b) {
+             if (b.data == "\r") b.answer_after = 200s, b.button = true;
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const auto signals : kLines) {
+            for (const bool ignores_repeats : {false, true}) {
+                QvdStation station;
+                QuirkyPrinter printer;
+                printer.quirk = c.quirk;
+                printer.ignores_repeats = ignores_repeats;
+                printer.own_crc = c.own_crc_and_slow_to_start;
+                if (c.own_crc_and_slow_to_start) printer.deaf_until = Instant() + 1s;
+                station.host.com1.Plug(printer, signals);
+                station.Run("8");
+                EXPECT_EQ(printer.printed, Flat(Form())) << c.name;
+                EXPECT_FALSE(station.failure_shown) << c.name;
+            }
+        }
+    }
+}
+
+TEST(Failures, ACrThatIsNeverAnsweredBringsTheMessageWithinTenSeconds) {
+    // Esc, then power cuts that cost one, two and three polls.
+    for (const auto outage : {0s, 1s, 5s, 8s}) {
+        for (const auto signals : kLines) {
+            SCOPED_TRACE(outage.count());
+            QvdStation station;
+            FakeHost& host = station.host;
+            QuirkyPrinter printer;
+            printer.quirk = [](Block& b) {
+                if (b.number == 2) b.answer_after = 12s;
+            };
+            host.com1.Plug(printer, signals);
+            host.After(5s, [&] {
+                if (outage == 0s) return host.Type(kEscKey);
+                printer.PowerCycle(host.Now() + outage);
+            });
+            host.On("ERRORE : stampante spenta", [&] {
+                EXPECT_LT(host.Seconds(), 5 + 10);
+                EXPECT_EQ(printer.printed, Passbooks().front());
+                EXPECT_EQ(host.screen.cursor, (Point{24, Length(host.Row(25)) + 1}));
+            });
+            station.Run("4");
+            EXPECT_EQ(station.pauses, Strings{Repeat("\n", 7) + kFailure});
+        }
+    }
 }
 
 struct Moduli : testing::Test, QvdStation {
