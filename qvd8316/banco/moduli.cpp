@@ -11,7 +11,7 @@ using namespace platform;
 namespace {
 
 constexpr unsigned kTimeoutTicks = 54;  // about three seconds
-constexpr int kTransfersWithoutProgress = 3;
+constexpr int kCommandTries = 3;
 constexpr int kStationTimeouts = 3;
 constexpr std::size_t kFileRecord = 255;
 
@@ -72,7 +72,8 @@ void ChiudiLinea(Banco& banco) {
 
 Transfer InviaSuLinea(Banco& banco, BytesView data, ModoInvio mode) {
     Transfer transfer{Result::kOk};
-    for (int fruitless = 0; !data.empty() && fruitless < kTransfersWithoutProgress;) {
+    Instant last_progress = banco.pc.host().Now();
+    for (int fruitless = 0; !data.empty();) {
         if (mode == ModoInvio::kPrintData) {
             transfer = banco.link.TrasferisciDati(data);
         } else {
@@ -82,7 +83,14 @@ Transfer InviaSuLinea(Banco& banco, BytesView data, ModoInvio mode) {
         // After a time-out nobody knows what the printer has, so to send it again could repeat it.
         if (transfer.result == Result::kTimeout) break;
         data.remove_prefix(std::min(transfer.accepted, data.size()));
-        fruitless = transfer.accepted == 0 ? fruitless + 1 : 0;
+
+        const Instant now = banco.pc.host().Now();
+        if (transfer.accepted > 0) last_progress = now;
+        fruitless = transfer.accepted > 0 ? 0 : fruitless + 1;
+        // A printer that takes no print data may just have a full buffer.
+        if (mode == ModoInvio::kPrintData ? now - last_progress >= kProgressLimit
+                                          : fruitless == kCommandTries)
+            break;
     }
     if (!data.empty()) ShowLinkFailure(banco);
     return transfer;

@@ -396,6 +396,11 @@ TEST(EveryPrinterThatTheProtocolAllows, GetsTheFormByteForByteAndNoMessage) {
          [](Block& b) {
              if (b.data == "\r") b.answer_after = 200s, b.button = true;
          }},
+        {"takes nothing for 2 s",
+         [full_until = Instant()](Block& b) mutable {
+             if (b.number == 7) full_until = b.now + 2s;
+             b.refused = b.now < full_until;
+         }},
     };
     for (const Case& c : cases) {
         for (const auto signals : kLines) {
@@ -450,11 +455,11 @@ struct Moduli : testing::Test, QvdStation {
     Banco banco{host, {}};
 };
 
-TEST_F(Moduli, TheTailThatWasNotTakenIsSentAgainWhileThatHelps) {
+TEST_F(Moduli, TheTailOfACommandIsSentAgainWhileThatHelps) {
     const std::vector<std::tuple<std::deque<std::size_t>, Strings, Result, bool>> cases{
-        {{2, 0, 0, 1, 3}, {"abcdef", "cdef", "cdef", "cdef", "def"}, Result::kOk, false},
-        {{40}, {"abcdef"}, Result::kMismatch, false},
-        {{0, 0, 0}, {"abcdef", "abcdef", "abcdef"}, Result::kMismatch, true},
+        {{2, 0, 0, 1, 3}, {"?abcdef", "?cdef", "?cdef", "?cdef", "?def"}, Result::kOk, false},
+        {{40}, {"?abcdef"}, Result::kMismatch, false},
+        {{0, 0, 0}, Strings(3, "?abcdef"), Result::kMismatch, true},
     };
     for (const auto& [counts, strings, result, failed] : cases) {
         printer.strings.clear();
@@ -462,10 +467,20 @@ TEST_F(Moduli, TheTailThatWasNotTakenIsSentAgainWhileThatHelps) {
             outcome.accepted = left.at(0);
             left.pop_front();
         };
-        EXPECT_EQ(InviaSuLinea(banco, "abcdef").result, result);
+        EXPECT_EQ(InviaSuLinea(banco, "abcdef", ModoInvio::kCommandWithReply).result, result);
         EXPECT_EQ(printer.strings, strings);
         EXPECT_EQ(host.Row(24) + "\n" == kFailure, failed);
     }
+}
+
+TEST_F(Moduli, TheTailOfPrintDataIsSentAgainUntilAMinuteBringsNoProgress) {
+    printer.tamper = [&](BytesView data, Outcome& outcome) {
+        outcome.accepted = data == "abcdef" && host.Seconds() > 50 ? 2 : 0;
+    };
+    EXPECT_EQ(InviaSuLinea(banco, "abcdef").result, Result::kMismatch);
+    EXPECT_NEAR(host.Seconds(), 50 + 60, 0.5);
+    EXPECT_EQ(printer.strings.back(), "cdef");
+    EXPECT_EQ(host.Row(24) + "\n", kFailure);
 }
 
 TEST_F(Moduli, OnlyTheStationsOwnButtonEndsItsWait) {
