@@ -42,16 +42,13 @@ Result Protocol::ChiudiCollegamento() {
 Result Protocol::ResetCollegamento(int channel) {
     Alternanza = 0;
     answer_owed_ = false;
-    crc_rule_ = CrcRule::kCheck;
+    crc_rule_ = CrcRule::kCheckUnlessRepeated;
     if (!Start(BuildFrame(channel < 3 ? channel : 0, ControlloReset), Event::kResetStarted))
         return Result::kTimeout;
     const bool second_channel = channel == CanaleRisposta;
     if (second_channel && TipoStampante != 2) return Result::kMismatch;
 
-    crc_rule_ = CrcRule::kCheckUnlessRepeated;
-    const bool answered = AwaitNewAnswer(second_channel ? CanaleRisposta : CanaleDati);
-    if (crc_rule_ != CrcRule::kIgnore) crc_rule_ = CrcRule::kCheck;
-    if (!answered) return Result::kTimeout;
+    if (!AwaitNewAnswer(second_channel ? CanaleRisposta : CanaleDati)) return Result::kTimeout;
 
     if (second_channel && ConfrontaRisposta(IdentitaCanale2)) return Result::kOk;
     if (!ConfrontaRisposta(IdentitaTipo1) && !ConfrontaRisposta(IdentitaTipo2))
@@ -196,9 +193,11 @@ PollResult Protocol::Poll(int channel, unsigned silent_ticks) {
         if (heard == Heard::kNothing) break;
         if (heard == Heard::kFrame) {
             const TramaRisposta answer(frame);
-            // Noise does not strike twice alike: this printer computes its CRC some other way.
-            if (crc_rule_ == CrcRule::kCheckUnlessRepeated && frame == previous)
-                crc_rule_ = CrcRule::kIgnore;
+            if (crc_rule_ == CrcRule::kCheckUnlessRepeated) {
+                if (answer.CrcMatches()) crc_rule_ = CrcRule::kCheck;
+                // Noise does not strike twice alike: this printer computes its CRC some other way.
+                if (frame == previous) crc_rule_ = CrcRule::kIgnore;
+            }
             if (crc_rule_ == CrcRule::kIgnore || answer.CrcMatches()) {
                 UltimaRisposta = answer;
                 return CompareToggles();

@@ -401,6 +401,7 @@ TEST(EveryPrinterThatTheProtocolAllows, GetsTheFormByteForByteAndNoMessage) {
              if (b.number == 7) full_until = b.now + 2s;
              b.refused = b.now < full_until;
          }},
+        {"own CRC, misses the reset", [](Block&) {}, true},
     };
     for (const Case& c : cases) {
         for (const auto signals : kLines) {
