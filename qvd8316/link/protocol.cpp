@@ -86,7 +86,11 @@ Transfer Protocol::Trasferisci(int channel, BytesView data) {
     }
 
     const auto accepted = UltimaRisposta.AcceptedCount(channel);
-    if (!accepted) return {Result::kTimeout};
+    if (!accepted) {
+        // The status may tell of a stripe error all the same.
+        const BytesView status = UltimaRisposta.StatusBytes(channel);
+        return {Result::kTimeout, 0, Bytes(status.size() == kStatusSize ? status : "")};
+    }
     const bool all_taken = remaining.empty() && *accepted == data.size();
     const BytesView reply = channel == CanaleRisposta ? UltimaRisposta.Reply() : "";
     return {all_taken ? Result::kOk : Result::kMismatch, *accepted, CopiaStato(channel),

@@ -282,6 +282,8 @@ TEST_F(ProtocolTest, OnlyTheFieldsThatAnAnswerHoldsAreRead) {
         {"12345«01 00 03»", Result::kOk, ""},
         {"12345«01 00»", Result::kOk, ""},
         {"12345«01»", Result::kTimeout, ""},
+        {"12345", Result::kTimeout, ""},
+        {"1234", Result::kTimeout, ""},
         {"", Result::kTimeout, ""},
     };
     for (const auto& [fields, result, reply] : cases) {
@@ -291,7 +293,7 @@ TEST_F(ProtocolTest, OnlyTheFieldsThatAnAnswerHoldsAreRead) {
         EXPECT_EQ(frames, Repeat("2:CD ", 4) + "2:EE+1 2:ED ");
         EXPECT_EQ(transfer.result, result) << fields;
         EXPECT_EQ(transfer.reply, reply);
-        EXPECT_EQ(transfer.StatoComando, result == Result::kOk ? "12345" : "");
+        EXPECT_EQ(transfer.StatoComando, fields.starts_with("12345") ? "12345" : "");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "qvd8316/banco/moduli.h"
 #include "tests/qvd8316/quirky_printer.h"
 #include "tests/support/hex.h"
+#include "tests/support/scripted_printer.h"
 #include "tests/support/stations.h"
 
 namespace qvd8316 {
@@ -523,6 +524,17 @@ TEST_F(Moduli, StripeErrorsAreShownUntilEnter) {
         EXPECT_EQ(pauses, rows.empty() ? Strings() : Strings{Repeat("\n", 6) + rows});
         EXPECT_EQ(host.Text(), Repeat("\n", 25));
     }
+}
+
+TEST_F(Moduli, AStripeErrorIsShownAlsoWhenItsAnswerHasNoCount) {
+    // The four polls of the warm-up, then the block with its poll.
+    Strings answers(4, BuildFrame(2, 0x50));
+    answers.push_back(BuildFrame(2, 0x60, B("«00 00 04 24 00»")));
+    ScriptedPrinter short_spoken(RepliesTo("\x1B[c", answers));
+    host.com1.Plug(short_spoken, FakeCable::Signals::kHandshake);
+    EXPECT_EQ(InviaSuLinea(banco, "x", ModoInvio::kCommandWithReply).result, Result::kTimeout);
+    EXPECT_EQ(pauses, Strings{Repeat("\n", 6) + "Standard ISO Errore di scrittura\n\n"});
+    EXPECT_EQ(host.Row(24) + "\n", kFailure);
 }
 
 TEST_F(Moduli, AFileGoesInRecordsAndUnpadded) {
