@@ -20,9 +20,8 @@ PrinterDevice::PrinterDevice(std::string path)
 }
 
 std::size_t PrinterDevice::Write(BytesView bytes) {
-    const std::size_t taken = Transferred(write(device_.fd(), bytes.data(), bytes.size()), path_);
-    if (taken == 0) CheckPaper();
-    return taken;
+    CheckStatus();
+    return Transferred(write(device_.fd(), bytes.data(), bytes.size()), path_);
 }
 
 // A USB printer's last write is still under way when it returns, and closing would cancel it.
@@ -31,15 +30,18 @@ bool PrinterDevice::Drained() {
     poll(&device, 1, 0);
     if ((device.revents & (POLLERR | POLLHUP)) != 0) ThrowSystemError(path_, EIO);
     if ((device.revents & POLLOUT) != 0) return true;
-    CheckPaper();
+    CheckStatus();
     return false;
 }
 
-// In non-blocking mode the drivers only say "not now", whatever the reason.
-void PrinterDevice::CheckPaper() {
+// A write does not tell: even in non-blocking mode the parallel port's driver sleeps for 10 s on a
+// printer that cannot print, and then only says "not now".
+void PrinterDevice::CheckStatus() {
+    constexpr int kOnLineAndSound = LP_PSELECD | LP_PERRORP;
     int status = 0;
-    if (ioctl(device_.fd(), LPGETSTATUS, &status) == 0 && (status & LP_POUTPA) != 0)
-        ThrowSystemError(path_, ENOSPC);
+    if (ioctl(device_.fd(), LPGETSTATUS, &status) < 0) return;
+    if ((status & LP_POUTPA) != 0) ThrowSystemError(path_, ENOSPC);
+    if ((status & kOnLineAndSound) != kOnLineAndSound) ThrowSystemError(path_, EIO);
 }
 
 }  // namespace platform

@@ -15,7 +15,7 @@ public:
     bool Drained() override;
 
 private:
-    void CheckPaper();
+    void CheckStatus();
 
     std::string path_;
     Descriptor device_;

@@ -1,0 +1,70 @@
+// What real drivers do and pseudo-terminals do not. The linker sends ioctl and close through here.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/lp.h>
+#include <sys/ioctl.h>
+
+#include <cstdarg>
+
+#include "platform/host/printer_device.h"
+#include "tests/support/scratch_folder.h"
+
+namespace {
+
+struct FakeDriver {
+    std::optional<int> printer_status;
+} driver;
+
+}  // namespace
+
+extern "C" int __real_ioctl(int fd, unsigned long request, ...);
+
+extern "C" int __wrap_ioctl(int fd, unsigned long request, ...) {
+    va_list rest;
+    va_start(rest, request);
+    void* argument = va_arg(rest, void*);
+    va_end(rest);
+
+    if (request == LPGETSTATUS && driver.printer_status)
+        *static_cast<int*>(argument) = *driver.printer_status;
+    else
+        return __real_ioctl(fd, request, argument);
+    return 0;
+}
+
+namespace platform {
+namespace {
+
+using namespace support;
+
+struct Drivers : testing::Test {
+    ~Drivers() override { driver = {}; }
+};
+
+TEST_F(Drivers, APrinterThatCannotPrintIsNotWrittenTo) {
+    // The busy line is inverted, and so is the error line.
+    const std::vector<std::pair<int, int>> cases{
+        {LP_PBUSY | LP_PSELECD | LP_PERRORP, 0},
+        {LP_PSELECD | LP_PERRORP, 0},
+        {LP_PSELECD | LP_PERRORP | LP_POUTPA, ENOSPC},
+        {LP_POUTPA, ENOSPC},
+        {LP_PERRORP, EIO},
+        {LP_PSELECD, EIO},
+    };
+    const ScratchFolder folder;
+    for (const auto& [status, expected] : cases) {
+        WriteFile("lp0", "");
+        driver.printer_status = status;
+        int error = 0;
+        try {
+            PrinterDevice("lp0").Write("page");
+        } catch (const std::system_error& failure) {
+            error = failure.code().value();
+        }
+        EXPECT_EQ(error, expected) << status;
+        EXPECT_EQ(Content("lp0"), expected == 0 ? "page" : "") << status;
+    }
+}
+
+}  // namespace
+}  // namespace platform
