@@ -14,21 +14,26 @@
 namespace platform {
 namespace {
 
+constexpr timeval kBriefly{0, 200'000};
+// The kernel drains an adapter that cannot report on its FIFO by sleeping in close, for about
+// 265 ms at 9600 baud. To cut that short would drop DTR and RTS on the heels of the last byte.
+constexpr timeval kToDrain{2, 0};
+
 // Draining and closing a tty block in the kernel for as long as the printer holds CTS down, and
-// only a signal ends that. While this lives, one comes five times a second.
+// only a signal ends that. While this lives, one comes at every interval.
 class Impatience {
 public:
-    Impatience() {
+    explicit Impatience(timeval interval) {
         CatchSignals({SIGALRM});
-        Every(200'000);
+        Every(interval);
     }
     Impatience(const Impatience&) = delete;
     Impatience& operator=(const Impatience&) = delete;
-    ~Impatience() { Every(0); }
+    ~Impatience() { Every({}); }
 
 private:
-    static void Every(suseconds_t microseconds) {
-        const itimerval timer{{0, microseconds}, {0, microseconds}};
+    static void Every(timeval interval) {
+        const itimerval timer{interval, interval};
         setitimer(ITIMER_REAL, &timer, nullptr);
     }
 };
@@ -58,8 +63,9 @@ TtyLine::TtyLine(std::string path, const LineSettings& settings)
 // The tty stays raw: with echo back on, it would return the printer's bytes to the printer.
 TtyLine::~TtyLine() {
     int queued = 0;
-    if (ioctl(fd(), TIOCOUTQ, &queued) == 0 && queued > 0) tcflush(fd(), TCOFLUSH);
-    const Impatience impatience;
+    const bool failed = ioctl(fd(), TIOCOUTQ, &queued) == 0 && queued > 0;
+    if (failed) tcflush(fd(), TCOFLUSH);
+    const Impatience impatience(failed ? kBriefly : kToDrain);
     tty_.Close();
 }
 
@@ -96,7 +102,7 @@ std::size_t TtyLine::Unsent() {
     // The kernel's queue is empty, but the chip has one of its own. Not every driver reports on it.
     int status = 0;
     if (ioctl(fd(), TIOCSERGETLSR, &status) == 0) return (status & TIOCSER_TEMT) != 0 ? 0 : 1;
-    const Impatience impatience;
+    const Impatience impatience(kBriefly);
     if (tcdrain(fd()) == 0) return 0;
     if (errno != EINTR) ThrowSystemError(path_);
     return 1;

@@ -3,21 +3,26 @@
 #include <gtest/gtest.h>
 #include <linux/lp.h>
 #include <sys/ioctl.h>
+#include <sys/time.h>
 
 #include <cstdarg>
 
 #include "platform/host/printer_device.h"
+#include "platform/host/tty_line.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
 
 struct FakeDriver {
     std::optional<int> printer_status;
+    int queued = 0;
+    itimerval alarm_at_close{};
 } driver;
 
 }  // namespace
 
 extern "C" int __real_ioctl(int fd, unsigned long request, ...);
+extern "C" int __real_close(int fd);
 
 extern "C" int __wrap_ioctl(int fd, unsigned long request, ...) {
     va_list rest;
@@ -27,9 +32,16 @@ extern "C" int __wrap_ioctl(int fd, unsigned long request, ...) {
 
     if (request == LPGETSTATUS && driver.printer_status)
         *static_cast<int*>(argument) = *driver.printer_status;
+    else if (request == TIOCOUTQ && driver.queued > 0)
+        *static_cast<int*>(argument) = driver.queued;
     else
         return __real_ioctl(fd, request, argument);
     return 0;
+}
+
+extern "C" int __wrap_close(int fd) {
+    getitimer(ITIMER_REAL, &driver.alarm_at_close);
+    return __real_close(fd);
 }
 
 namespace platform {
@@ -38,7 +50,14 @@ namespace {
 using namespace support;
 
 struct Drivers : testing::Test {
+    Drivers() { unlockpt(master.fd()); }
     ~Drivers() override { driver = {}; }
+
+    void OpenAndClose(const LineSettings& settings) const {
+        const TtyLine line(ptsname(master.fd()), settings);
+    }
+
+    Descriptor master{posix_openpt(O_RDWR | O_NOCTTY)};
 };
 
 TEST_F(Drivers, APrinterThatCannotPrintIsNotWrittenTo) {
@@ -64,6 +83,17 @@ TEST_F(Drivers, APrinterThatCannotPrintIsNotWrittenTo) {
         EXPECT_EQ(error, expected) << status;
         EXPECT_EQ(Content("lp0"), expected == 0 ? "page" : "") << status;
     }
+}
+
+TEST_F(Drivers, TheCloseHasTimeToDrainUnlessASendFailed) {
+    const timeval& allowed = driver.alarm_at_close.it_interval;
+    OpenAndClose({});
+    EXPECT_GE(allowed.tv_sec, 1);
+
+    driver.queued = 10;
+    OpenAndClose({});
+    EXPECT_EQ(allowed.tv_sec, 0);
+    EXPECT_GT(allowed.tv_usec, 0);
 }
 
 }  // namespace
