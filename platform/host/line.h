@@ -17,6 +17,8 @@ struct LineSettings {
     int stop_bits = 1;
     // Output pauses while CTS is down, and the line opens with DTR and RTS raised.
     bool hardware_handshake = false;
+    // The driver is asked to pass each byte on at once. It may refuse.
+    bool low_latency = false;
 
     // Reads a text such as "9600,N,8,1".
     static std::optional<LineSettings> Parse(BytesView text);

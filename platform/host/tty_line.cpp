@@ -1,6 +1,7 @@
 #include "platform/host/tty_line.h"
 
 #include <fcntl.h>
+#include <linux/serial.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/time.h>
@@ -57,6 +58,10 @@ TtyLine::TtyLine(std::string path, const LineSettings& settings)
     int signals = 0;
     has_modem_ = ioctl(fd(), TIOCMGET, &signals) == 0;
     SetSignal(TIOCM_DTR | TIOCM_RTS, settings.hardware_handshake);
+    if (serial_struct port{}; settings.low_latency && ioctl(fd(), TIOCGSERIAL, &port) == 0) {
+        port.flags |= ASYNC_LOW_LATENCY;
+        ioctl(fd(), TIOCSSERIAL, &port);
+    }
 }
 
 // Senders wait for their bytes to leave, so whatever is still queued belongs to a send that failed.

@@ -29,7 +29,10 @@ void CopiaByte(char* destination, const char* source, std::size_t count) {
 
 }  // namespace
 
-Driver::Driver(Pc& pc, const LineSettings& settings) : pc_(pc), settings_(settings) {}
+Driver::Driver(Pc& pc, const LineSettings& settings) : pc_(pc), settings_(settings) {
+    // The printer sends one byte for each RTS edge, so any delay in the port is paid on every byte.
+    settings_.low_latency = true;
+}
 
 Driver::~Driver() {
     Remove();

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/lp.h>
+#include <linux/serial.h>
 #include <sys/ioctl.h>
 #include <sys/time.h>
 
@@ -15,6 +16,7 @@ namespace {
 
 struct FakeDriver {
     std::optional<int> printer_status;
+    std::optional<serial_struct> port;
     int queued = 0;
     itimerval alarm_at_close{};
 } driver;
@@ -30,7 +32,12 @@ extern "C" int __wrap_ioctl(int fd, unsigned long request, ...) {
     void* argument = va_arg(rest, void*);
     va_end(rest);
 
-    if (request == LPGETSTATUS && driver.printer_status)
+    // The request is noted, and then refused by the pseudo-terminal.
+    if (request == TIOCSSERIAL) driver.port = *static_cast<serial_struct*>(argument);
+
+    if (request == TIOCGSERIAL && driver.port)
+        *static_cast<serial_struct*>(argument) = *driver.port;
+    else if (request == LPGETSTATUS && driver.printer_status)
         *static_cast<int*>(argument) = *driver.printer_status;
     else if (request == TIOCOUTQ && driver.queued > 0)
         *static_cast<int*>(argument) = driver.queued;
@@ -94,6 +101,14 @@ TEST_F(Drivers, TheCloseHasTimeToDrainUnlessASendFailed) {
     OpenAndClose({});
     EXPECT_EQ(allowed.tv_sec, 0);
     EXPECT_GT(allowed.tv_usec, 0);
+}
+
+TEST_F(Drivers, LowLatencyIsAskedForOnlyWhereWantedAndMayBeRefused) {
+    driver.port.emplace().flags = ASYNC_SKIP_TEST;
+    OpenAndClose({});
+    EXPECT_EQ(driver.port->flags, ASYNC_SKIP_TEST);
+    OpenAndClose({.low_latency = true});
+    EXPECT_EQ(driver.port->flags, ASYNC_SKIP_TEST | ASYNC_LOW_LATENCY);
 }
 
 }  // namespace

@@ -267,7 +267,7 @@ TEST(Menu, ThePortFileAndTheLineSettingChooseThePort) {
         station.host.settings["KT7_LINE"] = "19200,E,8,2";
         station.Run("5");
         EXPECT_EQ((com1 ? station.host.com1 : station.host.com2).settings,
-                  (LineSettings{19200, Parity::kEven, 8, 2}))
+                  (LineSettings{19200, Parity::kEven, 8, 2, false, true}))
             << content;
     }
 }
