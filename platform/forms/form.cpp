@@ -1,13 +1,18 @@
 #include "platform/forms/form.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace platform {
 namespace {
 
-constexpr Duration kDoubleClickTime = std::chrono::milliseconds(500);
 constexpr Colours kTitleColours{kWhite, kBlue};
+
+// A hand may slip into the next cell between two clicks.
+bool Near(Point a, Point b) {
+    return std::abs(a.row - b.row) <= 1 && std::abs(a.column - b.column) <= 2;
+}
 
 }  // namespace
 
@@ -37,13 +42,19 @@ void Desktop::HandleNextEvent() {
     const Key key = console_.ReadKey();
     Form& active = *shown_.back();
     if (key.code != kMouseClick) {
+        second_click_limit_ = {};
         active.DispatchKey(key.code);
         return;
     }
     const Instant now = console_.host().Now();
-    const bool second_click = key.where.row == last_click_.row && now < second_click_limit_;
+    const bool soon = now < second_click_limit_;
+    // The second half of a double-click is not meant for what the first half has brought up.
+    if (soon && forms_changed_ && Near(key.where, last_click_)) return;
+
+    const bool second_click = soon && !forms_changed_ && key.where.row == last_click_.row;
     last_click_ = key.where;
-    second_click_limit_ = second_click ? now : now + kDoubleClickTime;
+    second_click_limit_ = now + kDoubleClickTime;
+    forms_changed_ = false;
     active.DispatchClick(active, key.where, second_click);
 }
 
@@ -61,8 +72,7 @@ void Form::Show() {
 
 void Form::Hide() {
     std::erase(desktop_.shown_, this);
-    // The second half of a double-click on a box must not open what lies under it.
-    desktop_.second_click_limit_ = {};
+    desktop_.forms_changed_ = true;
 }
 
 void Form::Unload() {

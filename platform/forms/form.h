@@ -41,6 +41,7 @@ private:
     std::vector<Form*> shown_;  // back to front
     Point last_click_;
     Instant second_click_limit_;
+    bool forms_changed_ = false;  // since the last click
 };
 
 class Form : public Control {

@@ -1,6 +1,7 @@
 // What the operator does at the keyboard or with the mouse.
 #pragma once
 
+#include "platform/host/clock.h"
 #include "platform/host/screen.h"
 
 namespace platform {
@@ -29,6 +30,8 @@ enum KeyCode : int {
 
     kMouseClick = 512,
 };
+
+inline constexpr Duration kDoubleClickTime = std::chrono::milliseconds(500);
 
 struct Key {
     int code = 0;

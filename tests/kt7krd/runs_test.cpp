@@ -267,6 +267,31 @@ TEST(Keys, AStrayEnterConfirmsNoLaterInsertion) {
     EXPECT_EQ(station.tray.pages.size(), 1U);
 }
 
+TEST(Clicks, TheSecondHalfOfADoubleClickActsOnNoOtherBoxOrForm) {
+    using namespace std::chrono_literals;
+    const auto click_twice = [](FakeHost& host, Duration gap, int row, int column) {
+        host.Type(ClickAt(row, column));
+        host.After(gap, [=, &host] { host.Type(ClickAt(row, column + 1)); });
+    };
+    for (const auto gap : {150ms, 600ms}) {
+        Station cards;
+        cards.host.on_sleep = nullptr;
+        cards.Choose(2);
+        cards.host.On("POSIZIONA IL CARTONCINO", "\r");
+        // The second card is short: the next box is there before the second click.
+        cards.host.After(10s, [&] { click_twice(cards.host, gap, 14, 40); });
+        cards.Run("2 DORN 736");
+        EXPECT_EQ(cards.tray.pages.size(), gap == 150ms ? 2U : 3U);
+
+        Station leaving;
+        leaving.host.on_sleep = nullptr;
+        leaving.host.On("INIZIO TEST", "\r");
+        leaving.host.On("FINE PROVE", [&] { click_twice(leaving.host, gap, 22, 70); });
+        leaving.Run("2 DORN 736");
+        EXPECT_EQ(leaving.host.Shows("UTILIZZO DELLA TASTIERA"), gap == 600ms);
+    }
+}
+
 TEST(SerialNumber, HasAtMostFifteenCharactersAndIsNotKeptForTheNextPrinter) {
     Station station;
     station.Choose(1);
