@@ -159,6 +159,7 @@ void Terminal::Acquire() {
 
 void Terminal::Release() {
     if (held_) {
+        DropSecondClick();
         Emit(IfMouse(kMouseOff));
         endwin();
     }
@@ -167,6 +168,16 @@ void Terminal::Release() {
     crash_undo.armed = 0;
     parser_ = {};
     key_deadline_ = kNever;
+}
+
+// When a click ends or starts a program, the second half of a double-click would act on the next.
+void Terminal::DropSecondClick() {
+    if (!clicked_at_) return;
+    const Instant limit = *clicked_at_ + kDoubleClickTime;
+    clicked_at_.reset();
+    for (std::vector<pollfd> nothing; std::chrono::steady_clock::now() < limit;)
+        PollUntil(limit, nothing);
+    tcflush(STDIN_FILENO, TCIFLUSH);
 }
 
 void Terminal::ShowAndPause(const std::string& text) {
@@ -270,8 +281,11 @@ void Terminal::ReadKeys(bool readable, Instant now, std::deque<Key>& keys) {
     if (!parser_.HoldsInput()) key_deadline_ = kNever;
 
     for (Key key : typed) {
-        if (key.code == kMouseClick)
+        clicked_at_.reset();
+        if (key.code == kMouseClick) {
             key.where = {key.where.row + view_.row, key.where.column + view_.column};
+            clicked_at_ = now;
+        }
         keys.push_back(key);
     }
 }

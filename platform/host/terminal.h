@@ -42,6 +42,7 @@ public:
     Instant KeyDeadline() const { return key_deadline_; }
 
 private:
+    void DropSecondClick();
     void SlideViewTo(Point point);
     void DrawCell(Point at, const Cell& cell);
     int ColourPair(int text, int background);
@@ -55,6 +56,7 @@ private:
     std::map<std::pair<int, int>, int> colour_pairs_;
     KeyParser parser_;
     Instant key_deadline_ = kNever;
+    std::optional<Instant> clicked_at_;  // when the last input was a click
 };
 
 }  // namespace platform

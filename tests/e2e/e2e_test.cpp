@@ -189,6 +189,17 @@ TEST_F(AtTheTerminal, TheLauncherOutlivesItsChildrenAndLetsTheirFailuresBeRead) 
     EXPECT_EQ(Content("child"), Content("before"));
 }
 
+TEST_F(AtTheTerminal, ADoubleClickThatStartsAProgramDoesNotReachIt) {
+    WriteScript("kt7", "stty -icanon; echo started; head -c 1 >first");
+    tmux.Enter("./mainmenu");
+    Answer("POSTAZIONE DI LAVORO", "2 Enter");
+    const std::string click = "-l '\x1B[<0;70;22M\x1B[<0;70;22m'";
+    Answer("INIZIA TEST", click + " \\; run-shell -d 0.05 \\; send-keys " + click);
+    Answer("started", "x");
+    tmux.Await("the key", [] { return !Content("first").empty(); });
+    EXPECT_EQ(Content("first"), "x");
+}
+
 TEST_F(AtTheTerminal, ASmallOneKeepsThePromptInViewAndAPlainOneKeepsItsFrames) {
     tmux.Command("resize-window -y 24");
     tmux.Enter("./qvd8316; LC_ALL=C ./kt7krd");
