@@ -13,7 +13,7 @@ void PosizionaRiga(Banco& banco, int line) {
 
 void AttendiDocumento(Banco& banco, const Bytes& prompt) {
     if (!banco.AbsolutePositioning()) {
-        MessageBox(banco.desktop, prompt + " e premi 'ENTER'");
+        FreshMessageBox(banco.desktop, prompt + " e premi 'ENTER'");
         return;
     }
     InviaComando(banco, CmdFormFeed);

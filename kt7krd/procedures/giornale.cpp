@@ -73,8 +73,8 @@ void StampaCaratteri(Banco& banco) {
 void ProvaGiornale(Banco& banco) {
     if (!banco.Has(Option::kJournal)) return;
     const OpenLink link(banco);
-    MessageBox(banco.desktop,
-               " POSIZIONA LA CARTA SUL GIORNALE " + CrLf + " QUANDO PRONTO PREMI 'ENTER/INVIO' ");
+    FreshMessageBox(banco.desktop, " POSIZIONA LA CARTA SUL GIORNALE " + CrLf +
+                                       " QUANDO PRONTO PREMI 'ENTER/INVIO' ");
     ShowProgress(banco, "PROVA DEL GIORNALE IN CORSO");
 
     InviaComando(banco, CmdJournalOn);

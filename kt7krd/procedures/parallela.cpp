@@ -23,16 +23,15 @@ Bytes Pagina(const Banco& banco) {
 
 void ProvaParallela(Banco& banco) {
     ChiudiPortaSeriale(banco);
-    const Answer answer = MessageBox(
+    const Answer answer = FreshMessageBox(
         banco.desktop, "TEST INTERFACCIA PARALLELA\r\nIntrodurre un foglio A4 e premere 'ENTER' ",
         Buttons::kOkCancel);
     try {
         if (answer == Answer::kOk) PrintOnLpt1(banco.pc, Pagina(banco));
     } catch (const DeviceError&) {
         // An Enter pressed while the port was stalling must not dismiss the message unread.
-        banco.console.DropKeys();
-        MessageBox(banco.desktop,
-                   "Stampante non collegata, o in local, o senza interfaccia parallela");
+        FreshMessageBox(banco.desktop,
+                        "Stampante non collegata, o in local, o senza interfaccia parallela");
         return;
     }
     RiavviaProgramma();

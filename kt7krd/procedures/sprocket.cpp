@@ -43,10 +43,10 @@ void StampaCampioni(Banco& banco) {
 void ProvaSprocket(Banco& banco) {
     const OpenLink link(banco);
     InviaConXonXoff(banco, Cr + Repeat(Lf, 5));
-    MessageBox(banco.desktop,
-               " 1 - Quando 'INSERT PAPER' lampeggia premere 'LOCAL'\r\n"
-               " 2 - Quando 'READY' si spegne  premere 'LOAD-PARK'\r\n"
-               " 3 - Quando 'READY' lampeggia e 'INSERT PAPER' si spegne premere 'LOCAL'\r\n");
+    FreshMessageBox(banco.desktop,
+                    " 1 - Quando 'INSERT PAPER' lampeggia premere 'LOCAL'\r\n"
+                    " 2 - Quando 'READY' si spegne  premere 'LOAD-PARK'\r\n"
+                    " 3 - Quando 'READY' lampeggia e 'INSERT PAPER' si spegne premere 'LOCAL'\r\n");
 
     InviaComando(banco, CmdLineSpacing6);
     InviaComando(banco, CmdDoubleWidthOn + Cr);

@@ -103,6 +103,11 @@ Answer MessageBox(Desktop& desktop, BytesView text, Buttons buttons) {
     return Box(desktop, SplitLines(text), buttons).Ask();
 }
 
+Answer FreshMessageBox(Desktop& desktop, BytesView text, Buttons buttons) {
+    desktop.console().DropKeys();
+    return MessageBox(desktop, text, buttons);
+}
+
 void RawMessageBox(Desktop& desktop, BytesView line) {
     Box(desktop, {Bytes(line)}, Buttons::kOk).Ask();
 }

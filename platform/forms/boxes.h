@@ -11,6 +11,9 @@ enum class Answer { kOk, kCancel, kRetry };
 
 Answer MessageBox(Desktop& desktop, BytesView text, Buttons buttons = Buttons::kOk);
 
+// A message box that nothing typed before it shows can answer.
+Answer FreshMessageBox(Desktop& desktop, BytesView text, Buttons buttons = Buttons::kOk);
+
 // A message box for one line of raw bytes, in which CR and LF are glyphs like any other.
 void RawMessageBox(Desktop& desktop, BytesView line);
 

@@ -103,6 +103,7 @@ void InviaFileBin(Banco& banco, const std::string& name) {
 }
 
 bool AttendiStazione(Banco& banco, const Bytes& prompt, int Stazione) {
+    banco.console.DropKeys();
     ClearPrompt(banco);
     banco.console.Print(prompt +
                         (Stazione == 1 ? "e premere <STATION1> " : "e premere <STATION2> "));
@@ -126,6 +127,7 @@ bool AttendiStazione(Banco& banco, const Bytes& prompt, int Stazione) {
 }
 
 void AttendiLibrettoMagnetico(Banco& banco, BytesView prompt) {
+    banco.console.DropKeys();
     Ask(banco, prompt);
     InviaSuLinea(banco, CmdStripePrepare);
 }

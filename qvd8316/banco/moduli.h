@@ -21,6 +21,8 @@ Transfer InviaSuLinea(Banco& banco, BytesView data, ModoInvio mode = ModoInvio::
 // Sends the file `name`.BIN as print data. No procedure uses it at present.
 void InviaFileBin(Banco& banco, const std::string& name);
 
+// Both of these drop the keys typed before their prompt.
+
 // Asks for a document and waits for the button of station 1 or 2. False when the wait was
 // abandoned, by Esc or because the printer does not answer.
 [[nodiscard]] bool AttendiStazione(Banco& banco, const Bytes& prompt, int Stazione);

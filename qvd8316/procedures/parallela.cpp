@@ -25,15 +25,15 @@ void TestParallela(Banco& banco) {
     ChiudiLinea(banco);
     Desktop desktop(banco.console);
     try {
-        if (MessageBox(desktop,
-                       "TEST INTERFACCIA PARALLELA\r\nIntrodurre un foglio A4 e premere 'ENTER' ",
-                       Buttons::kOkCancel) == Answer::kOk)
+        if (FreshMessageBox(
+                desktop, "TEST INTERFACCIA PARALLELA\r\nIntrodurre un foglio A4 e premere 'ENTER' ",
+                Buttons::kOkCancel) == Answer::kOk)
             PrintOnLpt1(banco.pc, Pagina());
         ApriLinea(banco);
     } catch (const DeviceError&) {
         // An Enter pressed while the port was stalling must not dismiss the message unread.
-        banco.console.DropKeys();
-        MessageBox(desktop, "Stampante non collegata, o in local, o senza interfaccia parallela");
+        FreshMessageBox(desktop,
+                        "Stampante non collegata, o in local, o senza interfaccia parallela");
     }
 }
 

@@ -72,6 +72,14 @@ TEST_F(Procedures, FailedWritesReadsAndSamplesEndUpAsKoOnTheReport) {
                                   expected::PassbookReport("KO", "514221", "KO"), "", {11, 26}));
 }
 
+TEST_F(Procedures, ADoubledEnterOnAnErrorBoxConfirmsNoInsertion) {
+    banco.Edizione = "QVD 8520";
+    Configure(3);
+    host.On("Errore di lettura", "\r\r");
+    ProvaLibrettiCampione(banco);
+    EXPECT_EQ(dialogue.size() - WithoutPrompts(dialogue).size(), 3U);
+}
+
 TEST_F(Procedures, ASilentPrinterFailsEveryRead) {
     banco.Edizione = "QVD 8520";
     Configure(3);

@@ -312,7 +312,8 @@ TEST(SerialNumber, HasAtMostFifteenCharactersAndIsNotKeptForTheNextPrinter) {
 
 TEST(Parallel, CancelRestartsWithoutPrintingAndAFailureReturns) {
     Station cancelled;
-    cancelled.host.On("TEST PARALLELA", kShiftTabKey + "\r" + kEscKey);
+    cancelled.host.On("TEST PARALLELA", kShiftTabKey + "\r\r");  // one Enter too many
+    cancelled.host.On("Introdurre un foglio A4", kEscKey);
     EXPECT_EQ(cancelled.Run("2 DORN 736"), Ending::kRestarted);
     EXPECT_EQ(cancelled.host.lpt1, "");
 

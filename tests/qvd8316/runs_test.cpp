@@ -307,6 +307,22 @@ TEST(Verdicts, StayOnTheScreenAsGlyphsCutAtTheEndOfTheirRow) {
                 Repeat("2", 46) + "\n\n"});
 }
 
+TEST(Keys, TypedBeforeAnInsertionPromptNeverAnswerIt) {
+    const std::vector<std::tuple<std::string, std::string, std::string, int>> cases{
+        {"7", "\r\r\r", "Introduci il libretto campione", 3},
+        {"8", "\r" + kEscKey, "Introdurre multicopia", 1},
+        {"9", "\r\r", "TEST INTERFACCIA PARALLELA", 1},
+    };
+    for (const auto& [choice, keys, prompt, times] : cases) {
+        QvdStation station;
+        station.host.On("Accendere la stampante", keys);
+        station.Run(choice);
+        int seen = 0;
+        for (const std::string& shown : station.prompts) seen += shown.starts_with(prompt) ? 1 : 0;
+        EXPECT_EQ(seen, times) << choice;
+    }
+}
+
 TEST(Failures, APortThatCannotBeOpenedIsNamed) {
     QvdStation station;
     station.host.settings["KT7_COM1"] = "/gone";
