@@ -60,10 +60,23 @@ std::optional<Key> KeyOfSequence(std::string_view parameters, char last) {
     return Key{last == '~' ? KeyOfNumber(number(parameters)) : KeyOfLetter(last)};
 }
 
+Parsed Parse(std::string_view input);
+
+// Alt puts an ESC in front of a key's own bytes. No such key means anything here.
+Parsed ParseAltKey(std::string_view input) {
+    const std::size_t length = Parse(input.substr(1)).length;
+    return {length == 0 ? 0 : 1 + length};
+}
+
+bool BeginsSequence(char byte) {
+    return byte == '[' || byte == 'O';
+}
+
 Parsed ParseEscape(std::string_view input) {
     if (input.size() < 2) return {};
     if (input[1] == '\t') return {2, Key{kShiftTab}};  // the Linux console's form
-    if (input[1] != '[' && input[1] != 'O') return {1, Key{kEscape}};
+    if (input[1] == kEsc && input.size() > 2 && !BeginsSequence(input[2])) return {1, Key{kEscape}};
+    if (!BeginsSequence(input[1])) return ParseAltKey(input);
 
     if (input.substr(1).starts_with("[[")) {  // the Linux console's F1 to F5
         return input.size() < 4 ? Parsed{} : Parsed{4, Key{kExtendedKey}};
@@ -102,7 +115,7 @@ std::vector<Key> KeyParser::Feed(std::string_view input) {
         if (parsed.length == 0) break;
         // Some terminals send CR LF for one press of Enter.
         if (parsed.key && !(after_return_ && rest[0] == '\n')) keys.push_back(*parsed.key);
-        after_return_ = rest[0] == '\r';
+        after_return_ = rest[parsed.length - 1] == '\r';
         rest.remove_prefix(parsed.length);
     }
     pending_.erase(0, pending_.size() - rest.size());
@@ -110,8 +123,7 @@ std::vector<Key> KeyParser::Feed(std::string_view input) {
 }
 
 std::vector<Key> KeyParser::Expire() {
-    std::vector<Key> keys;
-    if (HoldsLoneEscape()) keys.push_back({kEscape});
+    std::vector<Key> keys(HoldsOnlyEscapes() ? pending_.size() : 0, Key{kEscape});
     pending_.clear();
     return keys;
 }

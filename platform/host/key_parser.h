@@ -16,11 +16,13 @@ class KeyParser {
 public:
     std::vector<Key> Feed(std::string_view input);
 
-    // An ESC is held until more input, or the lack of it, tells whether it is the Esc key.
-    bool HoldsLoneEscape() const { return pending_ == "\x1B"; }
+    // An ESC is held until more input, or the lack of it, tells whether it is the Esc key. So are
+    // two, which may begin an arrow with Alt.
+    bool HoldsOnlyEscapes() const { return pending_ == "\x1B" || pending_ == "\x1B\x1B"; }
     bool HoldsInput() const { return !pending_.empty(); }
 
-    // No more input came: a lone ESC is the Esc key, and any other fragment is dropped.
+    // No more input came: an ESC with nothing else is the Esc key, and any other fragment is
+    // dropped.
     std::vector<Key> Expire();
 
 private:

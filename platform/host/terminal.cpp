@@ -274,7 +274,7 @@ void Terminal::ReadKeys(bool readable, Instant now, std::deque<Key>& keys) {
         if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
         if (count <= 0) throw Terminated{SIGHUP};
         typed = parser_.Feed({input.data(), static_cast<std::size_t>(count)});
-        key_deadline_ = now + (parser_.HoldsLoneEscape() ? kEscapeDelay : kFragmentDelay);
+        key_deadline_ = now + (parser_.HoldsOnlyEscapes() ? kEscapeDelay : kFragmentDelay);
     } else if (now >= key_deadline_) {
         typed = parser_.Expire();
     }

@@ -51,7 +51,10 @@ TEST(KeyParser, GivesTheSameKeysWholeAndByteByByte) {
         {"\x1B[A\x1BOB\x1B[Z\x1B[1~\x1BOF\x1B[3~\x1B[6~",
          {{kUp}, {kDown}, {kShiftTab}, {kHome}, {kEnd}, {kDelete}, {kPageDown}}},
         {"\x1B", {{kEscape}}},
-        {"\x1B\x1B[A\x1Bx", {{kEscape}, {kUp}, {kEscape}, {'x'}}},
+        {"\x1B\x1B", {{kEscape}, {kEscape}}},
+        {"\x1B\x1B\x1B", {{kEscape}, {kEscape}, {kEscape}}},
+        // With Alt.
+        {"\x1Bi\x1B\x7F\x1B\x1B[B\x1B\x1BOA\x1Bà\x1B\r\nz", {{'z'}}},
         // Keys that mean nothing here must not leak an Esc.
         {"\x1B[15;5~\x1B[[A\x1BOP", {{kExtendedKey}, {kExtendedKey}, {kExtendedKey}}},
         {"\x1B[12", {}},

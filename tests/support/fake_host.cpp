@@ -69,8 +69,10 @@ void FakeHost::After(Duration delay, Action action) {
 
 void FakeHost::Type(std::string_view typed) {
     KeyParser parser;
-    for (const Key& key : parser.Feed(typed)) keys.push_back(key);
-    for (const Key& key : parser.Expire()) keys.push_back(key);
+    for (const Bytes& burst : Split(typed, kPause)) {
+        for (const Key& key : parser.Feed(burst)) keys.push_back(key);
+        for (const Key& key : parser.Expire()) keys.push_back(key);
+    }
 }
 
 bool FakeHost::LetOperatorAct() {

@@ -13,9 +13,10 @@
 
 namespace support {
 
-// Keys as a terminal sends them.
+// Keys as a terminal sends them. Without a pause behind it, Esc would be Alt on the next key.
+constexpr char kPause = '\xFF';
 inline const std::string kEnterKey = "\r";
-inline const std::string kEscKey = "\x1B";
+inline const std::string kEscKey{'\x1B', kPause};
 inline const std::string kTabKey = "\t";
 inline const std::string kShiftTabKey = "\x1B[Z";
 inline const std::string kUpKey = "\x1B[A";
