@@ -63,7 +63,7 @@ std::string FailureOf(const std::string& name, int status) {
 
 LinuxHost::LinuxHost() {
     // The last two are caught only so that the write which raises them fails like any other.
-    CatchSignals({SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGCHLD, SIGPIPE, SIGXFSZ});
+    CatchSignals({SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGCONT, SIGCHLD, SIGPIPE, SIGXFSZ});
 }
 
 Terminal& LinuxHost::terminal() {
@@ -89,6 +89,12 @@ void LinuxHost::Wait(Instant deadline, std::span<Line* const> lines) {
     PollUntil(std::min(deadline, terminal().KeyDeadline()), watched);
 
     ThrowIfTerminated();
+    if (TakeSignal(SIGCONT)) {
+        // The shell has had the terminal meanwhile, and may have left it in any state.
+        terminal().Release();
+        terminal().Acquire();
+        return;
+    }
     if (TakeSignal(SIGWINCH)) terminal().Resized();
     terminal().ReadKeys(watched.front().revents != 0, Now(), keys);
 }

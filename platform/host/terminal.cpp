@@ -189,6 +189,7 @@ void Terminal::ShowAndPause(const std::string& text) {
     std::vector<pollfd> input{{STDIN_FILENO, POLLIN, 0}};
     while (input[0].revents == 0) {
         ThrowIfTerminated();
+        if (TakeSignal(SIGCONT)) SetKeyByKeyMode();
         PollUntil(kNever, input);
     }
     std::array<char, 16> key{};

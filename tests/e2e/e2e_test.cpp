@@ -200,6 +200,32 @@ TEST_F(AtTheTerminal, ADoubleClickThatStartsAProgramDoesNotReachIt) {
     EXPECT_EQ(Content("first"), "x");
 }
 
+TEST_F(AtTheTerminal, AfterAStopItIsTakenBackUnlessAChildHasIt) {
+    const auto stop_and_resume = [&] {
+        kill(-Program(), SIGSTOP);
+        tmux.Await("Stopped");
+        tmux.Enter("clear; fg");
+    };
+    WriteScript("kt7", "echo started; read -r line; echo \"got $line\"; read -r line");
+    WriteScript("start", "echo $$ >pid; exec ./mainmenu");
+    tmux.Enter("./start");
+    tmux.Await("POSTAZIONE DI LAVORO");
+    stop_and_resume();
+    tmux.Await("the redraw", [&] {
+        const std::string screen = tmux.Screen();
+        return Contains(screen, "POSTAZIONE DI LAVORO") && !Contains(screen, "Stopped");
+    });
+    tmux.Press("2 Enter");
+    Answer("INIZIA TEST", "Tab Enter");
+
+    tmux.Await("started");
+    stop_and_resume();
+    tmux.Await("the resumption", [&] { return !Contains(tmux.Screen(), "Stopped"); });
+    tmux.Enter("a line");
+    Answer("got a line");
+    tmux.Await("INIZIA TEST");
+}
+
 TEST_F(AtTheTerminal, ASmallOneKeepsThePromptInViewAndAPlainOneKeepsItsFrames) {
     tmux.Command("resize-window -y 24");
     tmux.Enter("./qvd8316; LC_ALL=C ./kt7krd");
