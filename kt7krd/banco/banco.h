@@ -41,7 +41,7 @@ struct Banco {
     Bytes NomeStampante;
     Bytes Configurazione;
     Bytes ParametriCom;
-    int PortaCom = 0;  // where the search for the printer begins
+    int PortaCom = 0;  // the port that last opened, where the next search begins
     bool aligned_right = false;
 
     // From the procedures.

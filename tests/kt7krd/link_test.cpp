@@ -29,13 +29,20 @@ TEST_F(Link, TheOpenTriesBothPortsUntilAPrinterComesOn) {
     EXPECT_EQ(banco.PortaCom, 2);
 }
 
+TEST_F(Link, AnAbandonedSearchKeepsThePortThatLastOpened) {
+    host.com2.Plug(scripted);
+    host.com1.powered = host.com2.powered = false;
+    host.On("(COM2:", kEscKey);
+    EXPECT_THROW(ApriPortaSeriale(banco), Abandoned);
+    EXPECT_EQ(banco.PortaCom, 1);
+}
+
 TEST_F(Link, AMissingPortIsNamedAndRestartsTheProgram) {
     host.settings = {{"KT7_COM1", "/one"}, {"KT7_COM2", "/two"}};
     host.com1.powered = false;
     EXPECT_EQ(Call(ApriPortaSeriale), Ending::kRestarted);
     EXPECT_EQ(dialogue.back(), kOff + "\n/two: No such file or directory");
 
-    banco.PortaCom = 1;
     host.com1.present = false;
     EXPECT_EQ(Call(ApriPortaSeriale), Ending::kRestarted);
     EXPECT_EQ(dialogue.back(), "Errore 68 nel collegamento\n/one: No such file or directory");

@@ -48,15 +48,14 @@ auto OnLink(Banco& banco, Operation operation) {
 }
 
 // False when no printer is ready on that port.
-bool TryOpen(Banco& banco, const Bytes& device) {
+bool TryOpen(Banco& banco, int port, const Bytes& device) {
     try {
         banco.serial.Open(device);
         return true;
     } catch (const DeviceError& error) {
         if (MeansPrinterOff(error)) return false;
         // Few PCs have a second port: to find none there only means that COM1 had no printer.
-        const bool no_second_port =
-            error.number == DeviceError::kUnavailable && banco.PortaCom == 2;
+        const bool no_second_port = error.number == DeviceError::kUnavailable && port == 2;
         Alert(banco,
               (no_second_port ? kPrinterOffMessage : NumberedMessage(error)) + CrLf + error.detail);
         RiavviaProgramma();
@@ -82,15 +81,15 @@ void ApriPortaSeriale(Banco& banco) {
     const OperatorWait wait(banco);
     Bytes& panel = banco.Messag.LabMess.caption;
     const Bytes saved = panel;
-    while (true) {
-        const int port = banco.PortaCom == 1 ? 1 : 2;
+    for (int port = banco.PortaCom == 1 ? 1 : 2;; port = port == 1 ? 2 : 1) {
         const Bytes device = (port == 1 ? "COM1:" : "COM2:") + settings;
         // The serial device keeps the port's BIOS word at 0 while it is open.
         const int base = program_uart ? LeggiIndirizzoCom(banco.pc, port) : 0;
 
         panel = saved + CrLf + Lf + "ATTESA CONNESSIONE CON PORTA SERIALE (" + device + ")";
         banco.desktop.Paint();
-        if (TryOpen(banco, device)) {
+        if (TryOpen(banco, port, device)) {
+            banco.PortaCom = port;
             panel = saved + CrLf + Lf + "CONNESSIONE CON PORTA SERIALE (" + device + ") ESEGUITA";
             if (program_uart) {
                 ScriviIndirizzoCom(banco.pc, port, base);
@@ -98,7 +97,6 @@ void ApriPortaSeriale(Banco& banco) {
             }
             return;
         }
-        banco.PortaCom = port == 1 ? 2 : 1;
     }
 }
 
