@@ -23,6 +23,7 @@ OperatorWait::OperatorWait(Banco& banco) : banco_(banco), panel_was_shown_(banco
 OperatorWait::~OperatorWait() {
     banco_.in_operator_wait = false;
     banco_.Messag.LabEsc.visible = false;
+    banco_.Messag.ShrinkBack();
     if (!panel_was_shown_) banco_.Messag.Hide();
 }
 

@@ -244,7 +244,9 @@ TEST_F(Cheques, TheStatusComesWithoutItsSequenceAndSilenceIsAPrinterOff) {
 TEST_F(Cheques, AManualInsertionSetsUpWaitsAndRetries) {
     scripted.answer = RepliesTo("\x1B", {missing, "abc", ready, "no!", "", B("«1B 72 25»"), "",
                                          missing, "", ready, B("«1B 72 25»"), "", ready});
-    host.On(" INSERIRE L'ASSEGNO ", "");
+    host.On(" INSERIRE L'ASSEGNO ", [&] {
+        EXPECT_TRUE(host.Shows(" Prova ") && host.Shows("Introduzione : ")) << host.Text();
+    });
     host.On("Assenza documento, ripristinare l'anomalia.", "\r");
     EXPECT_EQ(Insert(), Ending::kReturned);
     const Bytes accept = request + B("«1B 55 43»") + status;
@@ -261,6 +263,7 @@ TEST_F(Cheques, TheWaitForTheChequeHasNoLimitButEsc) {
     host.After(std::chrono::minutes(5), [&] { host.Type(kEscKey); });
     EXPECT_THROW(Insert(), Abandoned);
     EXPECT_EQ(host.com1.sent, status + request);
+    EXPECT_EQ(banco.Messag.LabMess.bounds.height, 6);
 }
 
 TEST_F(Cheques, TheFeederNeedsNoPromptAndCancelRestarts) {

@@ -34,6 +34,7 @@ void AwaitCheque(Banco& banco, const Bytes& prompt) {
     {
         const OperatorWait wait(banco);
         banco.Messag.LabMess.caption = prompt + " " + CrLf + Lf + " INSERIRE L'ASSEGNO ";
+        banco.Messag.GrowToFit();
         while (Ask(banco, CmdChequeRequest, kShortestReply) != kChequeInserted)
             InviaComando(banco, CmdChequeClear);
     }
