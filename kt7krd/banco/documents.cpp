@@ -33,9 +33,12 @@ void AlignDocument(Banco& banco, int margin) {
     if (banco.aligned_right) InviaComando(banco, CmdLeftMargin(margin));
 }
 
-Bytes LatoInserimento(const Banco& banco) {
-    if (banco.IsDorn()) return "";
+Bytes AlignedSide(const Banco& banco) {
     return banco.aligned_right ? "A DESTRA" : "A SINISTRA";
+}
+
+Bytes LatoInserimento(const Banco& banco) {
+    return banco.IsDorn() ? "" : AlignedSide(banco);
 }
 
 void ShowProgress(Banco& banco, const Bytes& text) {

@@ -18,7 +18,9 @@ void AwaitReport(Banco& banco, Report report);
 
 // Sends the left margin when documents are laid against the right side.
 void AlignDocument(Banco& banco, int margin);
-// The side, as the prompts name it. A DORN 736 has only one.
+// That side, as the prompts name it.
+Bytes AlignedSide(const Banco& banco);
+// The same for sheets, cards and forms, whose prompts name no side on a DORN 736.
 Bytes LatoInserimento(const Banco& banco);
 
 // Puts a progress text on the panel's second line.

@@ -9,7 +9,7 @@ namespace {
 
 void ChiediLibretto(Banco& banco) {
     AttendiDocumento(banco,
-                     " POSIZIONA IL LIBRETTO " + LatoInserimento(banco) + " (Stampa su libretto)");
+                     " POSIZIONA IL LIBRETTO " + AlignedSide(banco) + " (Stampa su libretto)");
 }
 
 void StampaCucituraVerticale(Banco& banco) {

@@ -109,6 +109,13 @@ TEST_F(Procedures, TheStripeUnitAndTheStitchingSetTheMargin) {
     EXPECT_TRUE(host.com1.sent.starts_with(B("«1B 40 1B 5B 31 24 74 1B 6C 26»")));
 }
 
+TEST_F(Procedures, ThePassbookPromptNamesItsSideOnADorn736Too) {
+    banco.Modello = "DORN 736";
+    ProvaStampaLibretto(banco);
+    EXPECT_EQ(dialogue.back(),
+              " POSIZIONA IL LIBRETTO A SINISTRA (Stampa su libretto) e premi 'ENTER'");
+}
+
 TEST_F(Procedures, TheChequeLinesOfTheReport) {
     banco.Edizione = "QVD 8520";
     banco.Matricola = "SN-1";
