@@ -324,6 +324,14 @@ TEST_F(Procedures, TheFieldEditorsKeys) {
     }
 }
 
+TEST_F(Procedures, AFieldOfNoLengthTakesNoCharacter) {
+    Bytes text = "ab";
+    host.Type(kRightKey + "x" + kInsertKey + kDeleteKey + "y\r");
+    EditaCampo(banco.console, text, 0, 0);
+    EXPECT_EQ(text, "b");
+    EXPECT_EQ(host.beeps, 3);
+}
+
 TEST_F(Procedures, TheSignalIsFourTonesOfOneTick) {
     SuonaSegnale(banco.console);
     EXPECT_EQ(host.sounds, (std::vector{987, 0, 783, 0, 659, 0, 523, 0}));

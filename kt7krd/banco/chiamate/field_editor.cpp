@@ -15,7 +15,7 @@ struct Field {
     int p = 1;  // the cursor's place in the text, from 1
 
     bool WithinText() const { return p <= Length(text); }
-    void Advance() { p = std::min(p + 1, length); }
+    void Advance() { p = std::min(p + 1, std::max(length, 1)); }
 
     // False when the key is refused.
     bool Apply(int key) {
