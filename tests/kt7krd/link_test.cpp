@@ -127,6 +127,12 @@ TEST_F(Link, EvenParityWithEightBitsProgramsTheUartOfThatPortOnly) {
     EXPECT_EQ(banco.pc.In(0x3FB), 0);
     EXPECT_EQ(host.com2.settings, (LineSettings{19200, Parity::kEven, 8, 2, true}));
 
+    // The line's speed is now what the divisor makes of the chip's clock.
+    for (int speed : {300, 600, 1200, 2400, 4800, 9600, 38400, 57600, 115200}) {
+        ProgramUartFrom(banco.pc, 2, std::to_string(speed) + ",E,8,1");
+        EXPECT_EQ(host.com2.settings.speed, speed);
+    }
+
     ChiudiPortaSeriale(banco);
     banco.ParametriCom = "14400,E,8,1";
     ApriPortaSeriale(banco);

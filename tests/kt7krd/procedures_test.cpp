@@ -44,6 +44,9 @@ TEST_F(Procedures, FailedWritesReadsAndSamplesEndUpAsKoOnTheReport) {
                                       StripeData(Repeat("3", 37)),
                                   });
     scripted.answer = [&](BytesView bytes) { return writes(bytes) + reads(bytes); };
+    // Left by an earlier run.
+    banco.ScrittureEseguite = banco.ScrittureErrate = banco.LettureEseguite = 10;
+    banco.LettureErrate = banco.CampioniLetti = banco.CampioniErrati = 10;
     host.On("REGISTRAZIONE N. 3 IN CORSO", "");
     host.On(" LETTURA N. 2 IN CORSO", "");
     Call([](Banco& bench) {
@@ -70,6 +73,15 @@ TEST_F(Procedures, FailedWritesReadsAndSamplesEndUpAsKoOnTheReport) {
     EXPECT_EQ(host.com1.sent, expected::MultiPartForm(
                                   expected::kQvd8520,
                                   expected::PassbookReport("KO", "514221", "KO"), "", {11, 26}));
+
+    // A printer that cannot write is never asked to read, so it has no failed read.
+    scripted.answer = RepliesTo("[#r", std::vector<Bytes>(5, "[1#r"));
+    ProvaMagneticaLibretto(banco, "V");
+    Forget();
+    ProvaMulticopia(banco, true);
+    EXPECT_EQ(host.com1.sent, expected::MultiPartForm(
+                                  expected::kQvd8520,
+                                  expected::PassbookReport("KO", "550021", "KO"), "", {11, 26}));
 }
 
 TEST_F(Procedures, ADoubledEnterOnAnErrorBoxConfirmsNoInsertion) {
@@ -148,6 +160,8 @@ TEST_F(Procedures, AWrongMarkerReplyIsShownAndUndoesAnEarlierPass) {
     for (const auto& [reply, messages] : cases) {
         Forget();
         scripted.answer = RepliesTo("}m", {reply});
+        // What came before the request must not be judged, however good it looks.
+        host.On("FOGLIO MARKER", [&] { host.com1.Inject(cases.front().first); });
         ProvaMarker(banco);
         EXPECT_EQ(WithoutPrompts(dialogue), messages);
         EXPECT_EQ(host.com1.sent, expected::Marker());
