@@ -49,6 +49,8 @@ public:
 
         const int height = row + kControlHeight + 2;
         bounds = {(Screen::kRows - 1 - height) / 2, (kWidestText - width) / 2, height, width + 4};
+        // With 8 colours or none, white is the grey of the forms behind.
+        casts_shadow_ = true;
         on_key_press = [this](int key) { return HandleBoxKey(key); };
     }
 

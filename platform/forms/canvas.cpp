@@ -58,6 +58,12 @@ void Canvas::DrawBorder(Border border, Colours colours) const {
     Put(height() - 1, 0, glyphs.bottom_left + edge + glyphs.bottom_right, colours);
 }
 
+void Canvas::Darken() const {
+    for (int row = clip_.top; row < clip_.top + clip_.height; ++row)
+        for (int column = clip_.left; column < clip_.left + clip_.width; ++column)
+            screen_->cells[row][column].colours = {kDarkGrey, kBlack};
+}
+
 void Canvas::PlaceCursor(int row, int column, bool visible) const {
     screen_->cursor = {std::clamp(area_.top + row, 0, Screen::kRows - 1),
                        std::clamp(area_.left + column, 0, Screen::kColumns - 1)};

@@ -36,6 +36,8 @@ public:
     void Put(int row, int column, BytesView text, Colours colours) const;
     void PutCentred(int row, BytesView text, Colours colours) const;
     void DrawBorder(Border border, Colours colours) const;
+    // Darkens what is there, as a shadow does.
+    void Darken() const;
     void PlaceCursor(int row, int column, bool visible) const;
 
 private:

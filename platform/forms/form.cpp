@@ -132,6 +132,8 @@ void Form::Paint(const Canvas& canvas, bool active) const {
 }
 
 void Form::PaintAll(const Canvas& screen, bool active) const {
+    if (casts_shadow_)
+        screen.Within({bounds.top + 1, bounds.left + 2, bounds.height, bounds.width}).Darken();
     const Canvas canvas = screen.Within(bounds);
     // Until a focused control claims the cursor, a short terminal shows the form's middle.
     if (active) canvas.PlaceCursor(bounds.height / 2, bounds.width / 2, false);

@@ -69,6 +69,7 @@ protected:
     void Paint(const Canvas& canvas, bool active) const override;
 
     Desktop& desktop_;
+    bool casts_shadow_ = false;
 
 private:
     friend class Desktop;

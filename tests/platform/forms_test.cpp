@@ -109,6 +109,22 @@ TEST_F(Forms, AMessageBoxAnswersByKeyAndPutsTheScreenBack) {
     }
 }
 
+TEST_F(Forms, ABoxCastsAShadowOnTheFormBehindIt) {
+    form.Show();
+    host.Run([&] { MessageBox(desktop, "text"); });
+    const auto grounds = [&](int row) {
+        std::string letters;
+        for (const Cell& cell : std::span(host.screen.cells[row]).subspan(31, 20)) {
+            const Colour ground = cell.colours.background;
+            letters += ground == kWhite ? 'w' : ground == kBlack ? '#' : '.';
+        }
+        return letters;
+    };
+    EXPECT_EQ(grounds(8), ".wwwwwwwwwwwwwwww...");
+    EXPECT_EQ(grounds(9), ".wwwwwwwwwwwwwwww##.");
+    EXPECT_EQ(grounds(16), "...################.");
+}
+
 TEST_F(Forms, AMessageBoxCutsNothing) {
     host.Run([&] { MessageBox(desktop, "head\r\n\n" + Repeat("x", 100) + " " + Repeat("y", 60)); });
     EXPECT_EQ(host.BoxText(),
