@@ -28,7 +28,7 @@ void NoteSignal(int signal) {
 
 void CatchSignals(std::initializer_list<int> signals) {
     if (wake_pipe[0] < 0) Checked(pipe2(wake_pipe.data(), O_NONBLOCK | O_CLOEXEC), "pipe");
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = NoteSignal;
     for (int signal : signals) sigaction(signal, &action, nullptr);
 }

@@ -77,7 +77,7 @@ void PrepareForCrash(const termios& mode) {
         const stack_t stack{crash_undo.stack.data(), 0, crash_undo.stack.size()};
         sigaltstack(&stack, nullptr);
     }
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = UndoOnCrash;
     action.sa_flags = SA_ONSTACK;
     for (int signal :

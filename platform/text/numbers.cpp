@@ -16,7 +16,7 @@ double NumericValue(BytesView text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
-        const BytesView number(text.data(), end);
+        const BytesView number = text.substr(0, end - text.data());
         const bool tiny =
             Contains(number, "-") || number.find_first_not_of('0') == number.find('.');
         value = tiny ? 0 : std::numeric_limits<double>::max();
