@@ -129,6 +129,7 @@ bool AttendiStazione(Banco& banco, const Bytes& prompt, int Stazione) {
 void AttendiLibrettoMagnetico(Banco& banco, BytesView prompt) {
     banco.console.DropKeys();
     Ask(banco, prompt);
+    ClearPrompt(banco);  // left in view, it would invite an Enter that the next prompt drops
     InviaSuLinea(banco, CmdStripePrepare);
 }
 

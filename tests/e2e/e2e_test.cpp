@@ -128,10 +128,14 @@ TEST_F(AtTheTerminal, TheFullRunOfTheFramedLink) {
     StartRow(2);
     Answer("Digita il numero", "1 Enter");
     Answer("ha il magnetico", "s Enter");
-    for (const char* prompt : {"Accendere la stampante", "da scrivere", "magnetico da leggere",
-                               "campione da leggere", "1 ^ Lettura libretto campione OK",
-                               "2 ^ Lettura libretto campione OK", "TEST INTERFACCIA PARALLELA"})
+    for (const char* prompt :
+         {"Accendere la stampante", "da scrivere", "magnetico da leggere", "campione da leggere"})
         Answer(prompt);
+    for (const std::string number : {"1", "2"}) {
+        tmux.Await(number + " ^ Lettura libretto campione OK");
+        Answer("campione da leggere");
+    }
+    Answer("TEST INTERFACCIA PARALLELA");
     Answer("Digita il numero", "9 9 Enter");
     LeaveLauncher();
 
