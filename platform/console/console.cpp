@@ -45,7 +45,7 @@ bool Console::TakeEscape() {
 
 void Console::DropKeys() {
     pc_.Wait(host().Now());
-    host().keys.clear();
+    host().DropKeys();
 }
 
 Bytes Console::LineInput(BytesView prompt) {

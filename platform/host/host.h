@@ -34,6 +34,9 @@ public:
     // input or has failed, or the deadline passes. It may return early, and may throw Terminated.
     virtual void Wait(Instant deadline, std::span<Line* const> lines) = 0;
 
+    // Forgets the keys that Wait has read, also an Esc that has not yet reached `keys`.
+    virtual void DropKeys() { keys.clear(); }
+
     // Shows `screen` now, without waiting.
     virtual void Present() = 0;
     virtual void Beep() = 0;

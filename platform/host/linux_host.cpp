@@ -99,6 +99,11 @@ void LinuxHost::Wait(Instant deadline, std::span<Line* const> lines) {
     terminal().ReadKeys(watched.front().revents != 0, Now(), keys);
 }
 
+void LinuxHost::DropKeys() {
+    terminal().DropHeldEscapes();
+    keys.clear();
+}
+
 void LinuxHost::Present() {
     terminal().Draw(screen);
 }

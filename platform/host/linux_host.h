@@ -15,6 +15,7 @@ public:
     Instant Now() const override;
     std::chrono::year_month_day Today() const override;
     void Wait(Instant deadline, std::span<Line* const> lines) override;
+    void DropKeys() override;
     void Present() override;
     void Beep() override;
     void Sound(int hertz) override;

@@ -267,6 +267,10 @@ void Terminal::Sound(int hertz) {
     if (!has_speaker && hertz > 0) Beep();
 }
 
+void Terminal::DropHeldEscapes() {
+    if (parser_.HoldsOnlyEscapes()) parser_.Expire();
+}
+
 void Terminal::ReadKeys(bool readable, Instant now, std::deque<Key>& keys) {
     std::vector<Key> typed;
     if (readable) {

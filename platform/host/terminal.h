@@ -38,6 +38,7 @@ public:
 
     // Moves the keys that are complete into the queue. Throws Terminated when the terminal is gone.
     void ReadKeys(bool readable, Instant now, std::deque<Key>& keys);
+    void DropHeldEscapes();
     // When ReadKeys must be called again even if no input comes.
     Instant KeyDeadline() const { return key_deadline_; }
 

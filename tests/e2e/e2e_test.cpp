@@ -204,6 +204,16 @@ TEST_F(AtTheTerminal, ADoubleClickThatStartsAProgramDoesNotReachIt) {
     EXPECT_EQ(Content("first"), "x");
 }
 
+TEST_F(AtTheTerminal, AnEscTypedJustBeforeAnInsertionBoxDoesNotCloseIt) {
+    tmux.Enter("./kt7sim -- ./kt7krd 2 DORN 736");
+    Answer("INIZIO TEST");
+    Answer("Elenco Test", "Down Down Enter");
+    Answer("IL CARTONCINO  e premi", "Enter Escape");
+    tmux.Await("a card", [] { return !Pages().empty(); });
+    tmux.Command("run-shell -d 0.5");
+    EXPECT_EQ(Pages().size(), 1U);
+}
+
 TEST_F(AtTheTerminal, AfterAStopItIsTakenBackUnlessAChildHasIt) {
     const auto stop_and_resume = [&] {
         kill(-Program(), SIGSTOP);
