@@ -93,6 +93,8 @@ Transfer Protocol::Trasferisci(int channel, BytesView data) {
     }
     const bool all_taken = remaining.empty() && *accepted == data.size();
     const BytesView reply = channel == CanaleRisposta ? UltimaRisposta.Reply() : "";
+    // A reading is being tested, and one that came after the time-out has failed.
+    if (fell_silent_ && !reply.empty()) return {Result::kTimeout};
     return {all_taken ? Result::kOk : Result::kMismatch, *accepted, CopiaStato(channel),
             Bytes(reply.substr(0, kLongestReply))};
 }
@@ -136,13 +138,14 @@ bool Protocol::SendBlock(int channel, BytesView block, bool last) {
 // block just sent (kInStep).
 PollResult Protocol::AwaitReceipt(int channel, bool last) {
     const int toggle = Alternanza & kDataToggle;
-    // A printer that falls silent while it prints a whole string has spoiled nothing, as long as it
-    // is back before the next string's first poll would time out.
-    const bool printing = last && channel == CanaleDati && !give_up_;
+    // A printer that falls silent while it works on a whole string has spoiled nothing, as long as
+    // it is back before the next string's first poll would time out.
+    const unsigned silent_ticks = last && !give_up_ ? 2 * TimeoutTick : TimeoutTick;
+    fell_silent_ = false;
     const Instant limit = ProgressLimit();
     do {
         driver_.AttendiTick(PausaTrame);
-        const PollResult poll = Poll(channel, printing ? 2 * TimeoutTick : TimeoutTick);
+        const PollResult poll = Poll(channel, silent_ticks);
         if (poll == PollResult::kNewAnswer || poll == PollResult::kTimeout) return poll;
         if (!last && (UltimoStato & kDataToggle) == toggle) return PollResult::kInStep;
         Raise(Event::kAnswerAwaited);
@@ -216,6 +219,7 @@ PollResult Protocol::Poll(int channel, unsigned silent_ticks) {
 Protocol::Heard Protocol::Exchange(int channel, unsigned silent_ticks, Trama& answer) {
     const auto dsr_on = [&] {
         const bool on = driver_.ControllaDsr() == DriverResult::kDsrOn;
+        if (driver_.ContatoreTick > TimeoutTick) fell_silent_ = true;
         Raise(on ? Event::kDsrSeen : Event::kDsrStillOff);
         return on;
     };

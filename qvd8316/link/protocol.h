@@ -124,6 +124,7 @@ private:
     bool open_ = false;
     CrcRule crc_rule_ = CrcRule::kCheck;
     GiveUp give_up_;
+    bool fell_silent_ = false;  // for longer than TimeoutTick, since the latest block
     bool answer_owed_ = false;
     platform::Instant owed_answer_limit_ = platform::kNever;  // set by the next transfer
 

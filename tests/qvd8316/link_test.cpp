@@ -377,12 +377,12 @@ TEST_F(ProtocolTest, AnAnswerIsOwedForThreeMoreSecondsOrUntilAReset) {
     EXPECT_EQ(alarms.size(), 2U);
 }
 
-TEST_F(ProtocolTest, ALostPollIsATimeOutAndOnlyAPrintingPrinterGetsLonger) {
+TEST_F(ProtocolTest, ALostPollIsATimeOutAndOnlyAPrinterWithAWholeStringGetsLonger) {
     const std::vector<std::pair<std::function<Transfer()>, double>> cases{
         {[&] { return link.TrasferisciDati("x"); }, 6},
         {[&] { return link.TrasferisciDati("x", [] { return false; }); }, 3},
         {[&] { return link.TrasferisciDati(Repeat("x", 257)); }, 3},
-        {[&] { return link.TrasferisciConRisposta("x"); }, 3},
+        {[&] { return link.TrasferisciConRisposta("x"); }, 6},
     };
     for (const auto& [transfer, seconds] : cases) {
         link.ResetCollegamento(0);
@@ -391,6 +391,21 @@ TEST_F(ProtocolTest, ALostPollIsATimeOutAndOnlyAPrintingPrinterGetsLonger) {
         EXPECT_EQ(transfer().result, Result::kTimeout);
         EXPECT_NEAR(host.Seconds() - start, seconds, 0.15);
         answers.clear();
+    }
+}
+
+TEST_F(ProtocolTest, ALateAnswerClosesAWriteButIsNoReading) {
+    const std::vector<std::pair<std::string, Result>> cases{
+        {"12345«01 00»", Result::kOk},
+        {"12345«01 00 03 00»abc", Result::kTimeout},
+    };
+    for (const auto& [fields, result] : cases) {
+        link.ResetCollegamento(0);
+        AfterWarmUp({});
+        host.After(3500ms, [&, late = Answer(0x70, fields)] { host.com1.Inject(late); });
+        const Transfer transfer = link.TrasferisciConRisposta("x");
+        EXPECT_EQ(transfer.result, result);
+        EXPECT_EQ(transfer.reply, "");
     }
 }
 
