@@ -17,10 +17,19 @@ PrinterDevice::PrinterDevice(std::string path)
         cfmakeraw(&mode);
         tcsetattr(device_.fd(), TCSANOW, &mode);
     }
+    // Even in non-blocking mode the parallel port's driver sleeps for 10 s on a printer that cannot
+    // print, unless it is asked to fail at once. Other devices may refuse. The status lines are the
+    // driver's to judge: a passbook printer may show paper end until data make it load the sheet.
+    ioctl(device_.fd(), LPGETFLAGS, &flags_found_);
+    ioctl(device_.fd(), LPABORT, 1UL);
+}
+
+// The flag outlives the open.
+PrinterDevice::~PrinterDevice() {
+    ioctl(device_.fd(), LPABORT, (flags_found_ & LP_ABORT) != 0 ? 1UL : 0UL);
 }
 
 std::size_t PrinterDevice::Write(BytesView bytes) {
-    CheckStatus();
     return Transferred(write(device_.fd(), bytes.data(), bytes.size()), path_);
 }
 
@@ -29,19 +38,7 @@ bool PrinterDevice::Drained() {
     pollfd device{device_.fd(), POLLOUT, 0};
     poll(&device, 1, 0);
     if ((device.revents & (POLLERR | POLLHUP)) != 0) ThrowSystemError(path_, EIO);
-    if ((device.revents & POLLOUT) != 0) return true;
-    CheckStatus();
-    return false;
-}
-
-// A write does not tell: even in non-blocking mode the parallel port's driver sleeps for 10 s on a
-// printer that cannot print, and then only says "not now".
-void PrinterDevice::CheckStatus() {
-    constexpr int kOnLineAndSound = LP_PSELECD | LP_PERRORP;
-    int status = 0;
-    if (ioctl(device_.fd(), LPGETSTATUS, &status) < 0) return;
-    if ((status & LP_POUTPA) != 0) ThrowSystemError(path_, ENOSPC);
-    if ((status & kOnLineAndSound) != kOnLineAndSound) ThrowSystemError(path_, EIO);
+    return (device.revents & POLLOUT) != 0;
 }
 
 }  // namespace platform

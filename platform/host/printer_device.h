@@ -10,15 +10,15 @@ class PrinterDevice : public ParallelLine {
 public:
     // Never creates the path: a mistyped one must fail, not collect the pages.
     explicit PrinterDevice(std::string path);
+    ~PrinterDevice() override;
 
     std::size_t Write(BytesView bytes) override;
     bool Drained() override;
 
 private:
-    void CheckStatus();
-
     std::string path_;
     Descriptor device_;
+    int flags_found_ = 0;
 };
 
 }  // namespace platform

@@ -15,7 +15,7 @@
 namespace {
 
 struct FakeDriver {
-    std::optional<int> printer_status;
+    std::optional<int> printer_flags;
     std::optional<serial_struct> port;
     int queued = 0;
     itimerval alarm_at_close{};
@@ -37,8 +37,10 @@ extern "C" int __wrap_ioctl(int fd, unsigned long request, ...) {
 
     if (request == TIOCGSERIAL && driver.port)
         *static_cast<serial_struct*>(argument) = *driver.port;
-    else if (request == LPGETSTATUS && driver.printer_status)
-        *static_cast<int*>(argument) = *driver.printer_status;
+    else if (request == LPGETFLAGS && driver.printer_flags)
+        *static_cast<int*>(argument) = *driver.printer_flags;
+    else if (request == LPABORT && driver.printer_flags)
+        driver.printer_flags = (*driver.printer_flags & ~LP_ABORT) | (argument ? LP_ABORT : 0);
     else if (request == TIOCOUTQ && driver.queued > 0)
         *static_cast<int*>(argument) = driver.queued;
     else
@@ -67,28 +69,23 @@ struct Drivers : testing::Test {
     Descriptor master{posix_openpt(O_RDWR | O_NOCTTY)};
 };
 
-TEST_F(Drivers, APrinterThatCannotPrintIsNotWrittenTo) {
-    // The busy line is inverted, and so is the error line.
-    const std::vector<std::pair<int, int>> cases{
-        {LP_PBUSY | LP_PSELECD | LP_PERRORP, 0},
-        {LP_PSELECD | LP_PERRORP, 0},
-        {LP_PSELECD | LP_PERRORP | LP_POUTPA, ENOSPC},
-        {LP_POUTPA, ENOSPC},
-        {LP_PERRORP, EIO},
-        {LP_PSELECD, EIO},
+TEST_F(Drivers, ThePrinterDriverIsAskedToFailAtOnceUntilTheCloseAndMayRefuse) {
+    const std::vector<std::pair<std::optional<int>, std::optional<int>>> cases{
+        {LP_EXIST, LP_EXIST | LP_ABORT},
+        {LP_EXIST | LP_ABORT, LP_EXIST | LP_ABORT},
+        {std::nullopt, std::nullopt},
     };
     const ScratchFolder folder;
-    for (const auto& [status, expected] : cases) {
+    for (const auto& [found, while_open] : cases) {
         WriteFile("lp0", "");
-        driver.printer_status = status;
-        int error = 0;
-        try {
-            PrinterDevice("lp0").Write("page");
-        } catch (const std::system_error& failure) {
-            error = failure.code().value();
+        driver.printer_flags = found;
+        {
+            PrinterDevice printer("lp0");
+            EXPECT_EQ(driver.printer_flags, while_open);
+            printer.Write("page");
         }
-        EXPECT_EQ(error, expected) << status;
-        EXPECT_EQ(Content("lp0"), expected == 0 ? "page" : "") << status;
+        EXPECT_EQ(driver.printer_flags, found);
+        EXPECT_EQ(Content("lp0"), "page");
     }
 }
 
