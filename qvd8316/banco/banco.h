@@ -19,6 +19,7 @@ struct Banco {
     platform::Console console{pc};
     Protocol link;
     int PortaCom = 0;
+    bool timed_out = false;  // the latest string did, be it the CR of a station wait
 
     // These last for one cycle of the menu.
     Esiti EsitiLettura{};

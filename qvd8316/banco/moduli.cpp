@@ -72,25 +72,28 @@ void ChiudiLinea(Banco& banco) {
 
 Transfer InviaSuLinea(Banco& banco, BytesView data, ModoInvio mode) {
     Transfer transfer{Result::kOk};
-    Instant last_progress = banco.pc.host().Now();
-    for (int fruitless = 0; !data.empty();) {
+    const Host& host = banco.pc.host();
+    Instant limit = host.Now() + kProgressLimit;
+    // A printer that takes nothing, and tells of no error, may just have a full buffer or be
+    // loading the passbook.
+    for (int errors = 0; !data.empty() && errors < kCommandTries && host.Now() < limit;) {
         if (mode == ModoInvio::kPrintData) {
             transfer = banco.link.TrasferisciDati(data);
         } else {
             transfer = banco.link.TrasferisciConRisposta(data);
-            ControllaErroreMagnetico(banco, transfer.StatoComando);
+            const Instant answered = host.Now();
+            if (ControllaErroreMagnetico(banco, transfer.StatoComando)) ++errors;
+            limit += host.Now() - answered;  // the operator's time is not the printer's
         }
         // After a time-out nobody knows what the printer has, so to send it again could repeat it.
-        if (transfer.result == Result::kTimeout) break;
-        data.remove_prefix(std::min(transfer.accepted, data.size()));
+        banco.timed_out = transfer.result == Result::kTimeout;
+        if (banco.timed_out) break;
 
-        const Instant now = banco.pc.host().Now();
-        if (transfer.accepted > 0) last_progress = now;
-        fruitless = transfer.accepted > 0 ? 0 : fruitless + 1;
-        // A printer that takes no print data may just have a full buffer.
-        if (mode == ModoInvio::kPrintData ? now - last_progress >= kProgressLimit
-                                          : fruitless == kCommandTries)
-            break;
+        data.remove_prefix(std::min(transfer.accepted, data.size()));
+        if (transfer.accepted > 0) {
+            errors = 0;
+            limit = host.Now() + kProgressLimit;
+        }
     }
     if (!data.empty()) ShowLinkFailure(banco);
     return transfer;
@@ -112,17 +115,20 @@ bool AttendiStazione(Banco& banco, const Bytes& prompt, int Stazione) {
     bool escaped = false;
     const GiveUp on_escape = [&] { return escaped = escaped || banco.console.TakeEscape(); };
     bool pressed = false;
+    bool gone = banco.timed_out;  // since before this wait; any other silence may yet end
     int timeouts = 0;
     // The printer reports its buttons only in answer to print data, and a CR prints nothing.
-    while (!on_escape() && !pressed && timeouts < kStationTimeouts) {
+    while (!on_escape() && !pressed && !(gone && timeouts == kStationTimeouts)) {
         const Transfer transfer = banco.link.TrasferisciDati(Cr, on_escape);
-        timeouts = transfer.result == Result::kTimeout ? timeouts + 1 : 0;
+        banco.timed_out = transfer.result == Result::kTimeout;
+        gone = gone && banco.timed_out;
+        timeouts = banco.timed_out ? timeouts + 1 : 0;
+        if (timeouts == kStationTimeouts) ShowLinkFailure(banco);
         pressed = IsStationButton(transfer.StatoComando, Stazione);
     }
 
     banco.console.ShowCursor(false);
     ClearPrompt(banco);
-    if (timeouts == kStationTimeouts) ShowLinkFailure(banco);
     return pressed && !escaped;
 }
 
@@ -133,10 +139,10 @@ void AttendiLibrettoMagnetico(Banco& banco, BytesView prompt) {
     InviaSuLinea(banco, CmdStripePrepare);
 }
 
-void ControllaErroreMagnetico(Banco& banco, BytesView StatoComando) {
-    if (StatoComando.size() < 5) return;
+bool ControllaErroreMagnetico(Banco& banco, BytesView StatoComando) {
+    if (StatoComando.size() < 5) return false;
     const Bytes error = ErrorText(Code(StatoComando[3])) + DetailText(Code(StatoComando[4]));
-    if (error.empty()) return;
+    if (error.empty()) return false;
 
     const Bytes message = StandardText(Code(StatoComando[2])) + error;
     ShowRow(banco, kMessageRow, message);
@@ -144,6 +150,7 @@ void ControllaErroreMagnetico(Banco& banco, BytesView StatoComando) {
         ShowRow(banco, kMessageRow + 1, message.substr(Screen::kColumns));
     Pause(banco);
     for (int row = kMessageRow; row <= kPromptRow; ++row) ShowRow(banco, row, "");
+    return true;
 }
 
 }  // namespace qvd8316

@@ -24,13 +24,14 @@ void InviaFileBin(Banco& banco, const std::string& name);
 // Both of these drop the keys typed before their prompt.
 
 // Asks for a document and waits for the button of station 1 or 2. False when the wait was
-// abandoned, by Esc or because the printer does not answer.
+// abandoned, by Esc or because a printer that timed out just before it still does not answer.
 [[nodiscard]] bool AttendiStazione(Banco& banco, const Bytes& prompt, int Stazione);
 
 // Asks for a passbook, waits for Enter, and prepares the stripe unit.
 void AttendiLibrettoMagnetico(Banco& banco, BytesView prompt);
 
 // Shows the stripe error that the status tells of, if any, until the operator presses Enter.
-void ControllaErroreMagnetico(Banco& banco, BytesView StatoComando);
+// True when there was one.
+bool ControllaErroreMagnetico(Banco& banco, BytesView StatoComando);
 
 }  // namespace qvd8316

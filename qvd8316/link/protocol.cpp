@@ -41,7 +41,7 @@ Result Protocol::ChiudiCollegamento() {
 
 Result Protocol::ResetCollegamento(int channel) {
     Alternanza = 0;
-    answer_owed_ = false;
+    answer_owed_ = out_of_step_ = false;
     crc_rule_ = CrcRule::kCheckUnlessRepeated;
     if (!Start(BuildFrame(channel < 3 ? channel : 0, ControlloReset), Event::kResetStarted))
         return Result::kTimeout;
@@ -75,7 +75,10 @@ Transfer Protocol::TrasferisciConRisposta(BytesView data) {
 Transfer Protocol::Trasferisci(int channel, BytesView data) {
     if (data.empty()) return {Result::kMismatch};
     if (!AwaitOwedAnswer(channel) || !WarmUp(channel)) return {Result::kTimeout};
-    if (answer_owed_) on_out_of_step();
+    if (answer_owed_) {
+        out_of_step_ = true;
+        on_out_of_step();
+    }
 
     BytesView remaining = data;
     for (PollResult poll = PollResult::kInStep; poll != PollResult::kNewAnswer;) {
@@ -93,8 +96,8 @@ Transfer Protocol::Trasferisci(int channel, BytesView data) {
     }
     const bool all_taken = remaining.empty() && *accepted == data.size();
     const BytesView reply = channel == CanaleRisposta ? UltimaRisposta.Reply() : "";
-    // A reading is being tested, and one that came after the time-out has failed.
-    if (fell_silent_ && !reply.empty()) return {Result::kTimeout};
+    // A reading has failed when it came after the time-out, or may be an earlier command's.
+    if ((fell_silent_ || out_of_step_) && !reply.empty()) return {Result::kTimeout};
     return {all_taken ? Result::kOk : Result::kMismatch, *accepted, CopiaStato(channel),
             Bytes(reply.substr(0, kLongestReply))};
 }

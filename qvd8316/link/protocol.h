@@ -2,11 +2,13 @@
 //
 // The printer's side of the protocol is not fixed, so two rules hold:
 //
-//  - A printer that the bare exchange below drives correctly gets the same print data and no false
-//    alarm, whatever limits and checks are added to it. So no block is ever sent twice: a printer
-//    may show its toggle late, and may print a repeated block again.
-//  - A page that the link has spoiled always comes with the link failure on row 24. A bad line is a
-//    finding of the final test: it is reported, not hidden.
+//  - A limit or check never changes print data or a verdict without the link failure on row 24. It
+//    may cost a sound but very slow or briefly deaf printer its page, or raise a false alarm. No
+//    block is ever sent twice: a printer may show its toggle late, and may print a repeated block
+//    again.
+//  - A page that the link has spoiled comes with the link failure, except after a power cut that
+//    the printer does not tell of. A bad line is a finding of the final test: it is reported, not
+//    hidden.
 //
 // The printer speaks only when polled, and every poll brings one answer, with two toggle bits:
 //
@@ -91,7 +93,8 @@ public:
 
     int TipoStampante = 1;
     // Called before a transfer goes on without the answer that an earlier one is owed. The count in
-    // that answer may yet be taken for its own, and make the caller repeat or skip bytes.
+    // that answer may yet be taken for its own, and make the caller repeat or skip bytes. So may
+    // its reply: from here until the next reset, a transfer that brings one ends as a time-out.
     std::function<void()> on_out_of_step = [] {};
 
 private:
@@ -126,6 +129,7 @@ private:
     GiveUp give_up_;
     bool fell_silent_ = false;  // for longer than TimeoutTick, since the latest block
     bool answer_owed_ = false;
+    bool out_of_step_ = false;  // since the reset, a transfer has gone on without an owed answer
     platform::Instant owed_answer_limit_ = platform::kNever;  // set by the next transfer
 
     EventHook GestoreEventi = EventoNullo;

@@ -108,7 +108,6 @@ TEST_P(NoisyLink, EveryStringArrivesExactlyOnceOrItsFailureIsShown) {
     ApriLinea(banco);
 
     int failures = 0;
-    bool failed = false;
     for (int number = 0; number < kStrings; ++number) {
         // Of any length that the program sends.
         Bytes data = std::to_string(number) + ":";
@@ -120,16 +119,18 @@ TEST_P(NoisyLink, EveryStringArrivesExactlyOnceOrItsFailureIsShown) {
 
         const Transfer last = InviaSuLinea(banco, data, mode);
         const bool failure_shown = host.RowBegins(24, "ERRORE : stampante spenta o scollegata");
-        // An answer that never came also casts doubt on the string after its own.
-        ASSERT_TRUE(failure_shown == (last.result != Result::kOk) || (failure_shown && failed))
-            << "string " << number;
-        failed = last.result != Result::kOk;
+        ASSERT_EQ(failure_shown, last.result != Result::kOk) << "string " << number;
         ASSERT_EQ(printer.printed, failure_shown ? data.substr(0, printer.printed.size()) : data)
             << "string " << number;
         if (!failure_shown && mode == ModoInvio::kCommandWithReply) {
             ASSERT_EQ(last.reply, data.substr(data.size() - last.accepted, 20));
         }
-        failures += failure_shown ? 1 : 0;
+        if (failure_shown) {
+            ++failures;
+            // The operator repeats the test, in a new cycle of the menu.
+            ChiudiLinea(banco);
+            ApriLinea(banco);
+        }
     }
     // The wire must have bitten, and the link must have got most strings through all the same.
     EXPECT_GT(failures, kStrings / 100);

@@ -129,9 +129,16 @@ TEST_P(QvdPowerCut, EndsWithTheFailureInViewAndCertifiesNothingUnread) {
             if (!outcome.reply.empty() && (!now || after_answer)) ++readings;
             const int answer_bytes =
                 outcome.reply.empty() ? 16 : 18 + platform::Length(outcome.reply);
-            if (now)
-                host.After(host.com1.settings.ByteTime() * (after_answer ? answer_bytes + 2 : 0),
-                           [&host, loss] { Lose(host.com1, loss); });
+            if (!now) return;
+            host.After(host.com1.settings.ByteTime() * (after_answer ? answer_bytes + 2 : 0),
+                       [&host, loss] { Lose(host.com1, loss); });
+            // A printer lost just before a station wait needs Esc, once. By this time any other
+            // run is over.
+            if (after_answer)
+                host.After(std::chrono::minutes(6), [&host] {
+                    EXPECT_TRUE(host.RowBegins(24, "ERRORE") && host.Shows("<STATION"));
+                    host.Type(kEscKey);
+                });
         };
         int passes = 0;
         host.On("TEST INTERFACCIA PARALLELA", [&] {

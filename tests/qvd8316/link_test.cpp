@@ -395,17 +395,34 @@ TEST_F(ProtocolTest, ALostPollIsATimeOutAndOnlyAPrinterWithAWholeStringGetsLonge
 }
 
 TEST_F(ProtocolTest, ALateAnswerClosesAWriteButIsNoReading) {
-    const std::vector<std::pair<std::string, Result>> cases{
-        {"12345«01 00»", Result::kOk},
-        {"12345«01 00 03 00»abc", Result::kTimeout},
-    };
-    for (const auto& [fields, result] : cases) {
-        link.ResetCollegamento(0);
+    const auto after_a_silence = [&](const Trama& late) {
         AfterWarmUp({});
-        host.After(3500ms, [&, late = Answer(0x70, fields)] { host.com1.Inject(late); });
+        host.After(3500ms, [this, late] { host.com1.Inject(late); });
+    };
+    // One command is never answered, and the next uses up the wait for that answer.
+    const auto to_an_earlier_command = [&](const Trama& late) {
+        AfterWarmUp({});
+        link.TrasferisciConRisposta("x");
+        link.TrasferisciConRisposta("x");
+        AfterWarmUp({late}, 0x60);
+    };
+    const std::string write = "12345«01 00»";
+    const std::string reading = "12345«01 00 03 00»abc";
+    const std::vector<std::tuple<std::function<void(Trama)>, std::string, Result, Bytes>> cases{
+        {to_an_earlier_command, write, Result::kOk, ""},
+        {to_an_earlier_command, reading, Result::kTimeout, ""},
+        {after_a_silence, write, Result::kOk, "abc"},
+        {after_a_silence, reading, Result::kTimeout, "abc"},
+    };
+    for (const auto& [arrives, fields, result, next_reply] : cases) {
+        link.ResetCollegamento(0);
+        arrives(Answer(0x70, fields));
         const Transfer transfer = link.TrasferisciConRisposta("x");
         EXPECT_EQ(transfer.result, result);
         EXPECT_EQ(transfer.reply, "");
+
+        AfterWarmUp({Answer(0x40, reading)}, 0x70);
+        EXPECT_EQ(link.TrasferisciConRisposta("x").reply, next_reply);
     }
 }
 

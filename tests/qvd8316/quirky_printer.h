@@ -22,10 +22,12 @@ public:
         BytesView data;
         int number;  // from 1
         Instant now;
+        std::size_t accepted = data.size();
+        int stripe_error = 0;  // reported for a command
+        Duration deaf_for{};
         Duration toggle_after{};
         Duration answer_after{};      // never before the toggle
         bool busy = false;            // until the toggle shows
-        bool refused = false;         // none of its bytes is taken
         bool button = false;          // reported in its answer
         std::deque<Duration> lags{};  // of the answers to the next polls
     };
@@ -51,7 +53,7 @@ public:
             else if ((control & 0xCF) == ControlloInterroga)
                 AnswerPoll(control, now);
             else
-                Take(frame.substr(7, frame.size() - 9), control & kDataToggle, now);
+                Take(frame[5], frame.substr(7, frame.size() - 9), control & kDataToggle, now);
         }
     }
 
@@ -87,20 +89,21 @@ private:
         return front;
     }
 
-    void Take(BytesView data, int toggle, Instant now) {
+    void Take(int channel, BytesView data, int toggle, Instant now) {
         if (std::exchange(state_.taken_toggle, toggle) == toggle && ignores_repeats) return;
         Block block{data, ++blocks_, now};
         block.button = data == "\r" && ++returns_ >= 3;
         quirk(block);
 
-        if (block.refused) data = "";
-        if (data != "\r") printed += data;
+        if (data != "\r") printed += data.substr(0, block.accepted);
+        deaf_until = now + block.deaf_for;
         state_.toggle_due = now + block.toggle_after;
         if (block.busy) state_.busy_until = state_.toggle_due;
         state_.lags = block.lags;
-        state_.answers.push_back(
-            {now + std::max(block.toggle_after, block.answer_after),
-             platform::Chr({block.button ? 0x20 : 0, 0, 0}) + platform::LowHigh(data.size())});
+        Bytes status = platform::Chr({block.button ? 0x20 : 0, 0, 0});
+        if (channel == CanaleRisposta) status += platform::Chr({block.stripe_error, 0});
+        state_.answers.push_back({now + std::max(block.toggle_after, block.answer_after),
+                                  status + platform::LowHigh(block.accepted)});
     }
 
     void AnswerPoll(int control, Instant now) {

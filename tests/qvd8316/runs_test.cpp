@@ -331,7 +331,7 @@ TEST(Failures, APortThatCannotBeOpenedIsNamed) {
     EXPECT_EQ(station.pauses, Strings{"\n\n\n\n\n\n/gone: No such file or directory\n" + kFailure});
 }
 
-TEST(Failures, ASilentPrinterEndsAStationWaitAfterThreeTimeOuts) {
+TEST(Failures, APrinterThatWasGoneAlreadyEndsAStationWaitAfterThreeTimeOuts) {
     QvdStation station;
     station.host.com1.powered = false;
     station.Run("2");
@@ -389,16 +389,20 @@ Bytes Flat(const Strings& strings) {
 }
 
 // In test 8, block 1 is the set-up, 2 to 4 ask for the button, and 7 is the first line of text.
-TEST(EveryPrinterThatTheProtocolAllows, GetsTheFormByteForByteAndNoMessage) {
+TEST(EveryPrinterThatTheProtocolAllows, GetsTheFormByteForByteAndNoMessageUnlessLongSilent) {
     struct Case {
         const char* name;
         std::function<void(Block&)> quirk;
+        bool message = false;
         bool own_crc_and_slow_to_start = false;
     };
     const auto silent_at = [](int number) {
         return [=](Block& b) {
             if (b.number == number) b.lags = {3200ms, 1500ms};
         };
+    };
+    const auto deaf_at = [](std::map<int, Duration> times) {
+        return [times = std::move(times)](Block& b) mutable { b.deaf_for = times[b.number]; };
     };
     const std::vector<Case> cases{
         {"prompt", [](Block&) {}},
@@ -416,9 +420,14 @@ TEST(EveryPrinterThatTheProtocolAllows, GetsTheFormByteForByteAndNoMessage) {
         {"takes nothing for 2 s",
          [full_until = Instant()](Block& b) mutable {
              if (b.number == 7) full_until = b.now + 2s;
-             b.refused = b.now < full_until;
+             if (b.now < full_until) b.accepted = 0;
          }},
-        {"own CRC, misses the reset", [](Block&) {}, true},
+        {"own CRC, misses the reset", [](Block&) {}, false, true},
+        {"deaf for two polls of the station wait", deaf_at({{2, 5s}})},
+        {"deaf for three", deaf_at({{2, 8s}}), true},
+        {"deaf for minutes", deaf_at({{2, 200s}}), true},
+        {"deaf after the set-up, and again once a CR is answered", deaf_at({{1, 2s}, {3, 20s}}),
+         true},
     };
     for (const Case& c : cases) {
         for (const auto signals : kLines) {
@@ -432,7 +441,7 @@ TEST(EveryPrinterThatTheProtocolAllows, GetsTheFormByteForByteAndNoMessage) {
                 station.host.com1.Plug(printer, signals);
                 station.Run("8");
                 EXPECT_EQ(printer.printed, Flat(Form())) << c.name;
-                EXPECT_FALSE(station.failure_shown) << c.name;
+                EXPECT_EQ(station.failure_shown, c.message) << c.name;
             }
         }
     }
@@ -474,31 +483,51 @@ struct Moduli : testing::Test, QvdStation {
 };
 
 TEST_F(Moduli, TheTailOfACommandIsSentAgainWhileThatHelps) {
-    const std::vector<std::tuple<std::deque<std::size_t>, Strings, Result, bool>> cases{
-        {{2, 0, 0, 1, 3}, {"?abcdef", "?cdef", "?cdef", "?cdef", "?def"}, Result::kOk, false},
-        {{40}, {"?abcdef"}, Result::kMismatch, false},
-        {{0, 0, 0}, Strings(3, "?abcdef"), Result::kMismatch, true},
+    constexpr int kError = -1;  // nothing is taken, and the status tells of a stripe error
+    const std::vector<std::tuple<std::deque<int>, Strings, Result, bool>> cases{
+        {{2, 0, 0, 1, 3}, {"abcdef", "cdef", "cdef", "cdef", "def"}, Result::kOk, false},
+        {{40}, {"abcdef"}, Result::kMismatch, false},
+        {{0, 0, 0, 0, 6}, Strings(5, "abcdef"), Result::kOk, false},
+        {{kError, kError, 2, kError, 0, kError, 4},
+         Join({Strings(3, "abcdef"), Strings(4, "cdef")}),
+         Result::kOk,
+         false},
+        {{kError, 0, kError, kError}, Strings(4, "abcdef"), Result::kMismatch, true},
     };
+    // The operator takes over a minute at each message.
+    host.on_sleep = [&] {
+        if (std::exchange(host.screen.cursor_visible, false))
+            host.After(70s, [&] { host.Type(kEnterKey); });
+    };
+    QuirkyPrinter quirky;
+    host.com1.Plug(quirky, FakeCable::Signals::kHandshake);
     for (const auto& [counts, strings, result, failed] : cases) {
-        printer.strings.clear();
-        printer.tamper = [left = counts](BytesView, Outcome& outcome) mutable {
-            outcome.accepted = left.at(0);
-            left.pop_front();
+        Strings heard;
+        quirky.quirk = [&heard, &tries = counts](Block& b) {
+            const int count = heard.size() < tries.size() ? tries[heard.size()] : 0;
+            heard.emplace_back(b.data);
+            b.accepted = std::max(count, 0);
+            b.stripe_error = count == kError ? 0x01 : 0;
         };
         EXPECT_EQ(InviaSuLinea(banco, "abcdef", ModoInvio::kCommandWithReply).result, result);
-        EXPECT_EQ(printer.strings, strings);
+        EXPECT_EQ(heard, strings);
         EXPECT_EQ(host.Row(24) + "\n" == kFailure, failed);
     }
 }
 
-TEST_F(Moduli, TheTailOfPrintDataIsSentAgainUntilAMinuteBringsNoProgress) {
-    printer.tamper = [&](BytesView data, Outcome& outcome) {
-        outcome.accepted = data == "abcdef" && host.Seconds() > 50 ? 2 : 0;
-    };
-    EXPECT_EQ(InviaSuLinea(banco, "abcdef").result, Result::kMismatch);
-    EXPECT_NEAR(host.Seconds(), 50 + 60, 0.5);
-    EXPECT_EQ(printer.strings.back(), "cdef");
-    EXPECT_EQ(host.Row(24) + "\n", kFailure);
+TEST_F(Moduli, ATailIsSentAgainUntilAMinuteBringsNoProgress) {
+    for (const auto& [mode, tail] :
+         {std::pair{ModoInvio::kPrintData, "cdef"}, {ModoInvio::kCommandWithReply, "?cdef"}}) {
+        banco.console.Cls();
+        const double start = host.Seconds();
+        printer.tamper = [&](BytesView data, Outcome& outcome) {
+            outcome.accepted = data == "abcdef" && host.Seconds() - start > 50 ? 2 : 0;
+        };
+        EXPECT_EQ(InviaSuLinea(banco, "abcdef", mode).result, Result::kMismatch);
+        EXPECT_NEAR(host.Seconds() - start, 50 + 60, 0.5);
+        EXPECT_EQ(printer.strings.back(), tail);
+        EXPECT_EQ(host.Row(24) + "\n", kFailure);
+    }
 }
 
 TEST_F(Moduli, OnlyTheStationsOwnButtonEndsItsWait) {
@@ -519,6 +548,19 @@ TEST_F(Moduli, EscDoesNotWaitForASilentPrinter) {
     host.After(1s, [&] { host.Type(kEscKey); });
     EXPECT_FALSE(AttendiStazione(banco, "Introdurre ", 1));
     EXPECT_LT(host.Seconds(), 1.2);
+}
+
+TEST_F(Moduli, APulledAdapterKeepsThePromptAndTheWaitAsleepUntilOneEsc) {
+    host.com1.present = false;
+    host.After(100s, [&] {
+        EXPECT_EQ(host.Row(24) + "\n" + host.Row(25), kFailure + "Introdurre e premere <STATION1>");
+        host.Type(kEscKey);
+    });
+    host.waits = 0;
+    EXPECT_FALSE(AttendiStazione(banco, "Introdurre ", 1));
+    EXPECT_LT(host.waits, 100 * 20);  // the timer ticks, and little else
+    EXPECT_FALSE(AttendiStazione(banco, "Introdurre ", 1));
+    EXPECT_NEAR(host.Seconds(), 100 + 3 * 3, 0.5);
 }
 
 TEST_F(Moduli, StripeErrorsAreShownUntilEnter) {
